@@ -21,9 +21,14 @@ void ByteWriter::ShortString(std::string_view text, size_t capacity) {
     Zeros(capacity - length);
 }
 
+void ByteReader::Fail(std::string_view reason) {
+    if (ok_) error_ = reason;
+    ok_ = false;
+}
+
 bool ByteReader::Take(size_t count) {
     if (!ok_ || count > Remaining()) {
-        ok_ = false;
+        Fail("unexpected end of data");
         pos_ = data_.size();
         return false;
     }
@@ -67,7 +72,7 @@ std::string ByteReader::ShortString(size_t capacity) {
     const size_t length = U8();
     if (!Take(capacity)) return {};
     if (length > capacity) {
-        ok_ = false;
+        Fail("text longer than its field");
         return {};
     }
     std::string text(reinterpret_cast<const char*>(data_.data() + pos_), length);

@@ -44,7 +44,9 @@ public:
     std::string ShortString(size_t capacity);
 
     bool Ok() const { return ok_; }
-    void Fail() { ok_ = false; }
+    // Marks the reader failed; the first reason given is kept.
+    void Fail(std::string_view reason = "malformed data");
+    const std::string& Error() const { return error_; }
     size_t Position() const { return pos_; }
     size_t Remaining() const { return data_.size() - pos_; }
 
@@ -54,6 +56,7 @@ private:
     std::span<const uint8_t> data_;
     size_t pos_ = 0;
     bool ok_ = true;
+    std::string error_;
 };
 
 }  // namespace zarna
