@@ -166,10 +166,10 @@ void WriteRecord(ByteWriter& out, const SeatRecord& seat) {
     out.U8(static_cast<uint8_t>(seat.Kind));
     out.U8(seat.Level);
     out.U8(seat.Seat);
-    out.Zeros(1);
+    out.Zeros(1);  // reserved
     out.I32(seat.PersonId);
     out.U8(seat.ScreenPos);
-    out.Zeros(1);
+    out.Zeros(1);  // reserved
     WriteRecord(out, seat.Hand);
     out.Zeros(kSeatTailReserved);
 }
@@ -190,7 +190,7 @@ bool ReadRecord(ByteReader& in, SeatRecord& out) {
 void WriteRecord(ByteWriter& out, const GameState& game) {
     for (SeatIndex seat : kGameStateSeatOrder) WriteRecord(out, game.Seats[seat]);
     out.Bytes(game.Conventions.Bytes);
-    out.Zeros(3);
+    out.Zeros(3);  // padding
     WriteSeatReference(out, game.Dealer);
     WriteSeatReference(out, game.Dummy);
     WriteSeatReference(out, game.CurrentBidder);
@@ -199,15 +199,15 @@ void WriteRecord(ByteWriter& out, const GameState& game) {
     WriteFlag(out, game.PlayActive);
     WriteRecord(out, game.Auction);
     WriteRecord(out, game.Tricks);
-    out.Zeros(1);
+    out.Zeros(1);  // reserved
     out.U8(game.Trump);
     out.U8(game.ContractLevel);
     out.U8(game.BottomSeat);
-    out.Zeros(1);
+    out.Zeros(1);  // reserved, unread
     WriteFlag(out, game.DealerPending);
     WriteFlag(out, game.SharedScreen);
     WriteFlag(out, game.HandsPrinted);
-    out.Zeros(2 + 4);
+    out.Zeros(2 + 4);  // padding, reserved
     WriteFlag(out, game.ContractDoubled);
     WriteFlag(out, game.ContractRedoubled);
     out.ShortString(game.GameFileName, kGameFileNameCapacity);
@@ -218,7 +218,7 @@ bool ReadRecord(ByteReader& in, GameState& out) {
     for (SeatIndex seat : kGameStateSeatOrder) ReadRecord(in, out.Seats[seat]);
     in.Bytes(out.Conventions.Bytes);
     in.Skip(3);
-    in.Skip(4 * 4);
+    in.Skip(4 * 4);  // the seat references
     out.Dealer = out.Dummy = out.CurrentBidder = out.ToMove = std::nullopt;
     out.AuctionActive = ReadFlag(in, "auction flag");
     out.PlayActive = ReadFlag(in, "play flag");
@@ -253,7 +253,7 @@ void WriteRecord(ByteWriter& out, const DealRecord& record) {
     out.U8(record.DeclarerTricks);
     WriteFlag(out, record.Doubled);
     WriteFlag(out, record.Redoubled);
-    out.Zeros(3);
+    out.Zeros(3);  // padding
     out.U32(0);  // the list link
     WriteScoreColumn(out, record.ScoreNS);
     WriteScoreColumn(out, record.ScoreWE);
@@ -278,7 +278,7 @@ bool ReadRecord(ByteReader& in, DealRecord& out) {
     out.DeclarerTricks = ReadUpTo(in, kTricksPerDeal, "declarer tricks");
     out.Doubled = ReadFlag(in, "doubled flag");
     out.Redoubled = ReadFlag(in, "redoubled flag");
-    in.Skip(3 + 4);
+    in.Skip(3 + 4);  // padding, the list link
     ReadScoreColumn(in, out.ScoreNS);
     ReadScoreColumn(in, out.ScoreWE);
     out.ContractTextNS = in.ShortString(DealRecord::kContractTextCapacity);
