@@ -62,6 +62,7 @@ constexpr bool SameCard(const CardEntry& a, const CardEntry& b) {
 }
 
 // A hand, a deck or a list of played cards. Slots behind Count keep what was last written there.
+// Equality, as for the other lists, compares every slot, the stale ones too.
 struct CardList {
     static constexpr int kCapacity = 52;
     std::array<CardEntry, kCapacity> Cards{};
