@@ -1,0 +1,32 @@
+#include "game/components/tests/qt_test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdlib>
+
+namespace zarna {
+
+void RequireQApplication() {
+    if (QApplication::instance()) return;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "zarna-tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives until the test program ends
+}
+
+QImage Render(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image;
+}
+
+QString SaveScreenshot(QWidget& widget, const QString& name) {
+    QDir().mkpath("screenshots");
+    QString path = QDir::current().absoluteFilePath("screenshots/" + name + ".png");
+    widget.grab().save(path);
+    return path;
+}
+
+}  // namespace zarna
