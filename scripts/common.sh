@@ -7,6 +7,7 @@ ZARNA_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core
   espeak-ng
+  iproute2
 )
 
 zarna_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

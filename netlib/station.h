@@ -1,0 +1,94 @@
+// What every server and connected client runs: two UDP sockets, a packet pool, a send queue, a
+// receiving thread that checks and dispatches datagrams and a sending thread, stopped by a QUIT
+// that the station sends to itself.
+#pragma once
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+#include "netlib/fault_seam.h"
+#include "netlib/packet_queue.h"
+#include "netlib/wire.h"
+
+namespace lanpost {
+
+// Set once, taken by one waiter.
+class AutoResetEvent {
+  public:
+    void Set();
+    void Wait();
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool set_ = false;
+};
+
+class Station {
+  public:
+    static constexpr size_t kPoolLimit = 20000;
+    static constexpr int kSendAttempts = 3;
+
+    Station();
+    virtual ~Station();
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
+
+    // Datagrams refused by a receive check or by a handler, and sends given up.
+    uint64_t DroppedDatagrams() const { return dropped_.load(std::memory_order_relaxed); }
+    uint64_t FailedSends() const { return failedSends_.load(std::memory_order_relaxed); }
+
+  protected:
+    // Makes and binds both sockets; false (and no socket) when any step fails.
+    bool OpenSockets(const sockaddr_in& receiveAt, const sockaddr_in& sendFrom);
+    // The receiving socket's bound address, with the loop-back address in place of the wildcard.
+    sockaddr_in ReceiveAddress() const;
+    void StartThreads();
+    // Stops both threads (only when they were started) and closes the sockets.
+    void StopThreads();
+    bool ThreadsRunning() const { return started_; }
+
+    NetPacket* Allocate() { return pool_.Allocate(); }
+    void Release(NetPacket* packet) { pool_.Release(packet); }
+    // Queues a filled packet for sending; a full queue drops it.
+    void Send(NetPacket* packet);
+    void Drop(NetPacket* packet);
+
+    // An accepted datagram of types 0..20; the handler owns the packet from then on.
+    virtual void Dispatch(NetPacket* packet) = 0;
+    // Called for every datagram that passed the header check, before any other check.
+    virtual void Arrived(const NetPacket&) {}
+    // Datagrams other than QUIT from any other source are dropped before their checksum is tested.
+    virtual bool AcceptsSource(const sockaddr_in&) const { return true; }
+    virtual sockaddr_in DestinationOf(const NetPacket& packet) const = 0;
+
+  private:
+    void ReceiveLoop();
+    void SendLoop();
+    bool FromOwnSender(const sockaddr_in& source) const;
+    void Transmit(std::span<const uint8_t> datagram, const sockaddr_in& destination);
+
+    PacketPool pool_{kPoolLimit};
+    SendQueue sendQueue_;
+    NetPacket stopPacket_;     // the QUIT: always at hand, even with the pool exhausted
+    NetPacket scratchPacket_;  // receives while the pool is exhausted; its datagrams are dropped
+    FaultSeam seam_;
+    int receiveSocket_ = -1;
+    int sendSocket_ = -1;
+    sockaddr_in sendAddress_{};
+    std::thread receiver_;
+    std::thread sender_;
+    AutoResetEvent ready_;
+    bool started_ = false;
+    std::atomic<int> runningThreads_{0};
+    std::atomic<bool> stopping_{false};
+    std::atomic<uint64_t> dropped_{0};
+    std::atomic<uint64_t> failedSends_{0};
+};
+
+}  // namespace lanpost

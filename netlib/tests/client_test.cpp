@@ -1,0 +1,260 @@
+#include "netlib/client.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "netlib/errors.h"
+#include "netlib/lanpost.h"
+#include "netlib/messages.h"
+#include "netlib/tests/test_support.h"
+
+namespace lanpost {
+namespace {
+
+using namespace test;
+
+std::string TextOrNull(const char* text) { return text ? text : "(null)"; }
+
+// A player at this computer: its client, connected to the test server, and its description.
+struct Player {
+    Player(uint16_t port, const std::string& name, uint8_t key = 0)
+        : client(net_client_init(0, port, nullptr, 0)), desc(PlayerDescBytes(0, name, key)) {
+        const auto info = LoopbackServerInfo(port);
+        EXPECT_EQ(net_client_connect(client, info.data()), nullptr);
+    }
+    ~Player() { net_client_done(client); }
+
+    std::string Create(const std::string& gameName, uint32_t maxPlayers = 4) {
+        return TextOrNull(
+            net_client_game_create(client, GameDescBytes(gameName, maxPlayers).data(), desc.data()));
+    }
+    std::string Join(uint32_t gameId) {
+        PutU32(&desc[player_desc::kGameId], gameId);
+        return TextOrNull(net_client_game_join(client, desc.data()));
+    }
+    uint32_t Id() const { return PlayerIdOf(desc); }
+    uint32_t GameId() const { return GetU32(&desc[player_desc::kGameId]); }
+
+    // Names of the players this client knows, newest first, and whether its game has started.
+    std::vector<std::string> Names(int32_t* started = nullptr) {
+        std::vector<uint8_t> slots(8 * kDescSlotSize);
+        int32_t count = 8, total = 0, startedFlag = 0;
+        EXPECT_EQ(net_client_player_list(client, &count, slots.data(), &total, &startedFlag), nullptr);
+        EXPECT_EQ(count, total);
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < count; ++i)
+            names.push_back(NameOf(&slots[i * kDescSlotSize], player_desc::kName));
+        if (started) *started = startedFlag;
+        return names;
+    }
+    // Whether the client comes to know exactly these players, in any order.
+    bool Knows(std::vector<std::string> expected) {
+        std::sort(expected.begin(), expected.end());
+        return WaitUntil([&] {
+            auto names = Names();
+            std::sort(names.begin(), names.end());
+            return names == expected;
+        });
+    }
+
+    NetClient* client;
+    std::vector<uint8_t> desc;
+};
+
+class ClientTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NE(server_, nullptr); }
+    void TearDown() override { net_server_done(server_); }
+
+    QuickTunables tunables_;
+    uint16_t port_ = FreePort();
+    NetServer* server_ = StartLoopbackServer(port_);
+};
+
+TEST_F(ClientTest, CreateListJoinAndStart) {
+    Player anna(port_, "Anna"), bolek(port_, "Bolek");
+    ASSERT_EQ(anna.Create("stol"), "(null)");
+    EXPECT_EQ(anna.GameId(), 0u);
+    EXPECT_EQ(anna.Id(), 0u);
+
+    std::vector<uint8_t> games(4 * kDescSlotSize);
+    int32_t count = 4;
+    ASSERT_EQ(net_client_game_list(bolek.client, &count, games.data()), nullptr);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(NameOf(games.data(), game_desc::kName), "stol");
+    EXPECT_EQ(GetU32(&games[game_desc::kPlayers]), 1u);
+
+    ASSERT_EQ(bolek.Join(GetU32(&games[game_desc::kId])), "(null)");
+    EXPECT_EQ(bolek.Id(), 1u);
+    ASSERT_TRUE(anna.Knows({"Bolek", "Anna"}));
+    ASSERT_TRUE(bolek.Knows({"Bolek", "Anna"}));
+    EXPECT_EQ(anna.Names(), (std::vector<std::string>{"Bolek", "Anna"})) << "newest first";
+    EXPECT_EQ(bolek.Names(), (std::vector<std::string>{"Anna", "Bolek"})) << "in the order the entries came";
+
+    EXPECT_EQ(net_client_game_start(anna.client), nullptr);
+    int32_t started = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        bolek.Names(&started);
+        return started == 1;
+    }));
+    EXPECT_EQ(bolek.Join(anna.GameId()), ErrorText(NetError::GameAlreadyStarted));
+
+    count = 4;
+    ASSERT_EQ(net_client_game_list(bolek.client, &count, games.data()), nullptr);
+    EXPECT_EQ(count, 0) << "a started game is not listed";
+}
+
+TEST_F(ClientTest, LeaveAbortKickAndBan) {
+    Player anna(port_, "Anna"), bolek(port_, "Bolek", 0x42), celina(port_, "Celina");
+    ASSERT_EQ(anna.Create("stol"), "(null)");
+    ASSERT_EQ(bolek.Join(anna.GameId()), "(null)");
+    ASSERT_EQ(celina.Join(anna.GameId()), "(null)");
+    ASSERT_TRUE(anna.Knows({"Celina", "Bolek", "Anna"}));
+
+    EXPECT_EQ(TextOrNull(net_client_player_kickban(celina.client, bolek.Id())),
+              ErrorText(NetError::NotOwner));
+    EXPECT_EQ(TextOrNull(net_client_player_kick(celina.client, bolek.Id())), ErrorText(NetError::NotOwner));
+    EXPECT_EQ(TextOrNull(net_client_game_abort(celina.client)), ErrorText(NetError::NotOwner));
+
+    EXPECT_EQ(net_client_player_kickban(anna.client, bolek.Id()), nullptr);
+    EXPECT_TRUE(anna.Knows({"Celina", "Anna"}));
+    EXPECT_EQ(bolek.Join(anna.GameId()), ErrorText(NetError::Banned));
+
+    EXPECT_EQ(net_client_player_kick(celina.client, celina.Id()), nullptr) << "one's own id leaves";
+    EXPECT_TRUE(anna.Knows({"Anna"}));
+    ASSERT_EQ(celina.Join(anna.GameId()), "(null)");
+    ASSERT_TRUE(celina.Knows({"Celina", "Anna"}));
+
+    EXPECT_EQ(net_client_player_kick(anna.client, anna.Id()), nullptr) << "the owner's own id aborts";
+    EXPECT_TRUE(celina.Knows({}));
+    EXPECT_EQ(celina.Join(anna.GameId()), ErrorText(NetError::NoSuchGame));
+}
+
+TEST_F(ClientTest, CallsRefusedForWhatTheClientIsNot) {
+    Player anna(port_, "Anna");
+    EXPECT_EQ(TextOrNull(net_client_game_leave(anna.client)), ErrorText(NetError::NotJoined));
+    EXPECT_EQ(TextOrNull(net_client_game_abort(anna.client)), ErrorText(NetError::NotJoined));
+    EXPECT_EQ(TextOrNull(net_client_player_kick(anna.client, 3)), ErrorText(NetError::NotJoined));
+    EXPECT_EQ(TextOrNull(net_client_player_kickban(anna.client, 3)), ErrorText(NetError::NotJoined));
+
+    const auto info = LoopbackServerInfo(port_);
+    EXPECT_EQ(TextOrNull(net_client_connect(anna.client, info.data())),
+              ErrorText(NetError::AlreadyConnected));
+    EXPECT_EQ(TextOrNull(net_client_connect(anna.client, nullptr)), ErrorText(NetError::InvalidParameter));
+    EXPECT_EQ(TextOrNull(net_client_connect(nullptr, info.data())), ErrorText(NetError::InvalidObject));
+    int32_t count = 3;
+    EXPECT_EQ(TextOrNull(net_client_game_list(nullptr, &count, nullptr)), ErrorText(NetError::InvalidObject));
+    EXPECT_EQ(TextOrNull(net_client_player_list(anna.client, &count, nullptr, nullptr, nullptr)),
+              ErrorText(NetError::InvalidParameter));
+    std::vector<uint8_t> servers(kServerInfoSize);
+    EXPECT_EQ(TextOrNull(net_client_scanservers(anna.client, &count, servers.data(), 0)),
+              ErrorText(NetError::InvalidParameter));
+    EXPECT_EQ(count, 0);
+
+    auto unterminated = GameDescBytes("g", 4);
+    std::memset(&unterminated[game_desc::kName], 'x', kNameSize);
+    EXPECT_EQ(TextOrNull(net_client_game_create(anna.client, unterminated.data(), anna.desc.data())),
+              ErrorText(NetError::InvalidParameter));
+
+    ASSERT_EQ(anna.Create("stol"), "(null)");
+    EXPECT_EQ(net_client_game_leave(anna.client), nullptr);
+    EXPECT_TRUE(anna.Knows({}));
+}
+
+TEST_F(ClientTest, MessagesReachTheirTarget) {
+    Player anna(port_, "Anna"), bolek(port_, "Bolek");
+    ASSERT_EQ(anna.Create("stol"), "(null)");
+    ASSERT_EQ(bolek.Join(anna.GameId()), "(null)");
+
+    const std::string text = "dzien dobry";
+    EXPECT_EQ(
+        net_client_send_message(anna.client, bolek.Id(), text.data(), static_cast<int32_t>(text.size())),
+        nullptr);
+    uint32_t sender = 99;
+    char buffer[64];
+    int32_t length = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        length = sizeof buffer;
+        return net_client_recv_message(bolek.client, &sender, buffer, &length) == nullptr && length > 0;
+    }));
+    EXPECT_EQ(sender, anna.Id());
+    EXPECT_EQ(std::string(buffer, length), text);
+
+    const std::string twenty(20, 'z');
+    net_client_send_message(anna.client, bolek.Id(), twenty.data(), 20);
+    const char* result = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        length = 10;
+        result = net_client_recv_message(bolek.client, &sender, buffer, &length);
+        return result != nullptr || length > 0;
+    }));
+    EXPECT_EQ(TextOrNull(result), ErrorText(NetError::TooMuchData));
+    EXPECT_EQ(std::string(buffer, 10), std::string(10, 'z'));
+    length = sizeof buffer;
+    EXPECT_EQ(net_client_recv_message(bolek.client, &sender, buffer, &length), nullptr);
+    EXPECT_EQ(length, 0) << "the message that did not fit is gone";
+
+    const std::vector<char> tooLong(1017, 'x');
+    EXPECT_EQ(TextOrNull(net_client_send_message(anna.client, bolek.Id(), tooLong.data(), 1017)),
+              ErrorText(NetError::TooMuchData));
+}
+
+TEST(ClientWithFakeServer, TakesAnswersOnlyFromItsServerAndCutsDenials) {
+    Tunables shortWait = QuickTunables::Quick();
+    shortWait.replyWait = 300ms;
+    QuickTunables tunables(shortWait);
+    RawPeer server;
+    RawPeer impostor("127.0.0.2");
+    NetClient* client = net_client_init(0, server.Port(), nullptr, 0);
+    const auto info = LoopbackServerInfo(server.Port());
+    ASSERT_EQ(net_client_connect(client, info.data()), nullptr);
+    auto player = PlayerDescBytes(0, "Anna");
+    const auto game = GameDescBytes("stol", 4);
+
+    // The impostor answers at once; the client waits for its server and times out.
+    std::thread answering([&] {
+        const auto request = server.Receive();
+        ASSERT_TRUE(request);
+        NetPacket ok;
+        MakeWord(ok, MessageType::NewGameOk, 5);
+        impostor.Send(ok, MakeAddress(INADDR_LOOPBACK, ReadNewGameReq(*request)->replyPort));
+    });
+    EXPECT_EQ(TextOrNull(net_client_game_create(client, game.data(), player.data())),
+              ErrorText(NetError::TimeOut));
+    answering.join();
+
+    std::thread denying([&] {
+        const auto request = server.Receive();
+        ASSERT_TRUE(request);
+        NetPacket denial;
+        MakeDenial(denial, MessageType::NewGameDenied, std::string(300, 'd').c_str());
+        server.Send(denial, MakeAddress(INADDR_LOOPBACK, ReadNewGameReq(*request)->replyPort));
+    });
+    EXPECT_EQ(TextOrNull(net_client_game_create(client, game.data(), player.data())), std::string(255, 'd'));
+    denying.join();
+
+    EXPECT_EQ(TextOrNull(net_client_game_join(client, player.data())), ErrorText(NetError::ConnectionLost));
+    int joinRequests = 0;
+    for (const auto& packet : server.Drain(200ms)) joinRequests += packet.Type() == MessageType::JoinGameReq;
+    EXPECT_EQ(joinRequests, 3) << "three attempts before giving up";
+    net_client_done(client);
+}
+
+TEST(Loopback, DescribesThisHost) {
+    std::vector<uint8_t> info(kServerInfoSize, 0xEE);
+    ASSERT_EQ(net_getloopback(info.data(), 8677), nullptr);
+    const auto decoded =
+        DecodeServerInfo(std::span<const uint8_t, kServerInfoSize>(info.data(), kServerInfoSize));
+    ASSERT_TRUE(decoded && decoded->address);
+    EXPECT_EQ(GetU32(info.data()), 584u);
+    EXPECT_EQ(decoded->name, "loopback server");
+    EXPECT_FALSE(decoded->host.empty());
+    EXPECT_EQ(ntohs(decoded->address->sin_port), 8677);
+    EXPECT_EQ(TextOrNull(net_getloopback(nullptr, 8677)), ErrorText(NetError::InvalidParameter));
+}
+
+}  // namespace
+}  // namespace lanpost
