@@ -289,8 +289,9 @@ void Client::OnAnswer(NetPacket* packet) {
     if (ok && !word) return Drop(packet);
     {
         std::lock_guard lock(replyMutex_);
-        const bool taken = toJoin ? state_ == RequestState::AwaitingJoin
-                                  : state_ != RequestState::AwaitingList && state_ != RequestState::AwaitingJoin;
+        const bool taken = toJoin
+                               ? state_ == RequestState::AwaitingJoin
+                               : state_ != RequestState::AwaitingList && state_ != RequestState::AwaitingJoin;
         if (!taken) return Drop(packet);
         if (!ok) {
             denial_ = ReadDenial(*packet, sizeof errorText_ - 1);

@@ -72,7 +72,10 @@ bool Station::OpenSockets(const sockaddr_in& receiveAt, const sockaddr_in& sendF
 sockaddr_in Station::ReceiveAddress() const {
     sockaddr_in address{};
     LocalAddressOf(receiveSocket_, address);
-    if (address.sin_addr.s_addr == htonl(INADDR_ANY)) address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (address.sin_addr.s_addr == htonl(INADDR_ANY)) {
+        const bool sendsFromOne = sendAddress_.sin_addr.s_addr != htonl(INADDR_ANY);
+        address.sin_addr.s_addr = sendsFromOne ? sendAddress_.sin_addr.s_addr : htonl(INADDR_LOOPBACK);
+    }
     return address;
 }
 
@@ -183,7 +186,6 @@ void Station::Transmit(std::span<const uint8_t> datagram, const sockaddr_in& des
                                     reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
         if (sent == static_cast<ssize_t>(datagram.size())) return;
     }
-    failedSends_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Station::SendLoop() {

@@ -39,19 +39,18 @@ class Station {
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;
 
-    // Datagrams refused by a receive check or by a handler, and sends given up.
+    // Datagrams refused by a receive check or by a handler.
     uint64_t DroppedDatagrams() const { return dropped_.load(std::memory_order_relaxed); }
-    uint64_t FailedSends() const { return failedSends_.load(std::memory_order_relaxed); }
 
   protected:
     // Makes and binds both sockets; false (and no socket) when any step fails.
     bool OpenSockets(const sockaddr_in& receiveAt, const sockaddr_in& sendFrom);
-    // The receiving socket's bound address, with the loop-back address in place of the wildcard.
+    // The receiving socket's bound address; in place of the wildcard the sending socket's address, or
+    // the loop-back address when that is the wildcard too.
     sockaddr_in ReceiveAddress() const;
     void StartThreads();
     // Stops both threads (only when they were started) and closes the sockets.
     void StopThreads();
-    bool ThreadsRunning() const { return started_; }
 
     NetPacket* Allocate() { return pool_.Allocate(); }
     void Release(NetPacket* packet) { pool_.Release(packet); }
@@ -71,6 +70,7 @@ class Station {
     void ReceiveLoop();
     void SendLoop();
     bool FromOwnSender(const sockaddr_in& source) const;
+    // A send that keeps failing is given up after kSendAttempts, so the packets behind it still leave.
     void Transmit(std::span<const uint8_t> datagram, const sockaddr_in& destination);
 
     PacketPool pool_{kPoolLimit};
@@ -88,7 +88,6 @@ class Station {
     std::atomic<int> runningThreads_{0};
     std::atomic<bool> stopping_{false};
     std::atomic<uint64_t> dropped_{0};
-    std::atomic<uint64_t> failedSends_{0};
 };
 
 }  // namespace lanpost
