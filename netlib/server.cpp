@@ -226,7 +226,7 @@ void Server::OnJoinGameReq(NetPacket* packet) {
         return Deny(packet, MessageType::JoinGameDenied, ErrorText(NetError::GameAlreadyStarted), replyTo);
     }
     const uint8_t* key = request->playerDesc.data() + player_desc::kKey;
-    const bool banned = std::any_of(game->bans.begin(), game->bans.end(), [&](const BanKey& ban) {
+    const bool banned = std::any_of(game->bans.begin(), game->bans.end(), [&](const BanEntry& ban) {
         return std::equal(ban.begin(), ban.end(), key);
     });
     if (banned) return Deny(packet, MessageType::JoinGameDenied, ErrorText(NetError::Banned), replyTo);
@@ -368,7 +368,7 @@ void Server::OnKickBan(NetPacket* packet) {
     const PlayerRecord* kicked = FindPlayer(*game, words->second);
     if (!kicked) return Drop(packet);
     if (kicked->HasKey()) {
-        BanKey key;
+        BanEntry key;
         std::memcpy(key.data(), kicked->desc.data() + player_desc::kKey, key.size());
         game->bans.push_front(key);
         if (game->bans.size() > kMaxBans) game->bans.pop_back();

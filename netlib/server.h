@@ -58,13 +58,13 @@ class Server : public Station {
         uint32_t Id() const;
         bool HasKey() const;
     };
-    using BanKey = std::array<uint8_t, player_desc::kKeySize>;
+    using BanEntry = std::array<uint8_t, player_desc::kKeySize>;
     struct GameRecord {
         std::vector<uint8_t> desc;
         bool started = false;
         sockaddr_in owner{};
         std::list<PlayerRecord> players;  // newest first
-        std::deque<BanKey> bans;          // newest first
+        std::deque<BanEntry> bans;          // newest first
         std::vector<NetPacket*> pending;  // PLAYER_LIST entries sent and not yet acknowledged
         std::optional<std::chrono::steady_clock::time_point> ownerAbsentSince;
         uint32_t Id() const;
