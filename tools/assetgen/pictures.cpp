@@ -213,18 +213,21 @@ void DrawPerson(QPainter& p, const Person& who) {
     DrawFaceFeatures(p, who);
 }
 
-// The default picture: a plain grey silhouette.
-void DrawSilhouette(QPainter& p) {
-    RoundedBackground(p, kPersons[0].background);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(132, 138, 150));
+// Head and shoulders of nobody in particular.
+void Silhouette(QPainter& p, const QColor& colour) {
     QPainterPath body;
     body.moveTo(6, 49);
     body.cubicTo(7, 38, 15, 35, 24, 35);
     body.cubicTo(33, 35, 41, 38, 42, 49);
     body.closeSubpath();
-    p.drawPath(body);
-    p.drawEllipse(QPointF(24, 21), 9.5, 11);
+    body.addEllipse(QPointF(24, 21), 9.5, 11);
+    p.fillPath(body, colour);
+}
+
+// The default picture: a plain grey silhouette.
+void DrawSilhouette(QPainter& p) {
+    RoundedBackground(p, kPersons[0].background);
+    Silhouette(p, QColor(132, 138, 150));
 }
 
 void PaintPixelButton(QImage& image, WindowButton button) {
@@ -320,15 +323,7 @@ QImage ComputerPicture() {
 QImage QuestionPicture() {
     return Supersampled(kPortraitSize, kPortraitSize, kFactor, [](QPainter& p) {
         RoundedBackground(p, QColor(176, 180, 190));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 154, 164));
-        QPainterPath body;
-        body.moveTo(6, 49);
-        body.cubicTo(7, 38, 15, 35, 24, 35);
-        body.cubicTo(33, 35, 41, 38, 42, 49);
-        body.closeSubpath();
-        p.drawPath(body);
-        p.drawEllipse(QPointF(24, 21), 9.5, 11);
+        Silhouette(p, QColor(150, 154, 164));
         const QPainterPath mark = TextInBox("?", SerifBold(80), QRectF(14, 5, 20, 34));
         p.setPen(QPen(QColor(255, 255, 255), 3.0));
         p.drawPath(mark);
