@@ -12,7 +12,7 @@ constexpr std::array<const char*, 4> kNames = {"statelog.txt", "gamelog.txt", "n
 void WriteFile(const std::filesystem::path& file, const char* mode, std::string_view text, bool asLine) {
     std::FILE* out = std::fopen(file.c_str(), mode);
     if (!out) return;
-    std::fwrite(text.data(), 1, text.size(), out);
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), out);
     if (asLine) std::fwrite("\r\n", 1, 2, out);
     std::fclose(out);
 }

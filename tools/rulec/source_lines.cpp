@@ -1,0 +1,91 @@
+#include "tools/rulec/source_lines.h"
+
+#include "game/logic/text_tables.h"
+
+namespace zarna::rulec {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Adds the tokens of one line; false after reporting an unclosed quote.
+bool Tokenize(std::string_view line, int number, const std::filesystem::path& file, Diagnostics& diagnostics,
+              std::vector<Token>& tokens) {
+    size_t pos = 0;
+    while (pos < line.size()) {
+        if (IsBlank(line[pos])) {
+            ++pos;
+        } else if (line[pos] == '#') {
+            break;
+        } else if (line[pos] == '"') {
+            const size_t end = line.find('"', pos + 1);
+            if (end == std::string_view::npos) {
+                diagnostics.Error(file, number, "a quoted text is not closed");
+                return false;
+            }
+            tokens.push_back({std::string(line.substr(pos + 1, end - pos - 1)), true});
+            pos = end + 1;
+        } else {
+            size_t end = pos;
+            while (end < line.size() && !IsBlank(line[end]) && line[end] != '"' && line[end] != '#') ++end;
+            tokens.push_back({std::string(line.substr(pos, end - pos)), false});
+            pos = end;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<Statement> ReadStatements(std::string_view source, const std::filesystem::path& file,
+                                      Diagnostics& diagnostics) {
+    std::vector<Statement> statements;
+    int number = 0;
+    for (std::string_view line : SplitLines(source)) {
+        ++number;
+        std::vector<Token> tokens;
+        if (!Tokenize(line, number, file, diagnostics, tokens) || tokens.empty()) continue;
+        if (IsBlank(line[0])) {
+            if (statements.empty()) {
+                diagnostics.Error(file, number, "a continuation line with nothing to continue");
+                continue;
+            }
+            auto& last = statements.back().Tokens;
+            last.insert(last.end(), tokens.begin(), tokens.end());
+        } else {
+            statements.push_back({number, std::move(tokens)});
+        }
+    }
+    return statements;
+}
+
+std::vector<std::string> SplitList(std::string_view text) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        items.emplace_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos) return items;
+        start = comma + 1;
+    }
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+int ParseNumber(std::string_view text, int max) {
+    if (text.empty() || text.size() > 4) return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value <= max ? value : -1;
+}
+
+}  // namespace zarna::rulec
