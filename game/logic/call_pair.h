@@ -4,18 +4,16 @@
 
 #include <cstdint>
 
+#include "game/logic/uZarna.h"
+
 namespace zarna {
 
 struct CallPair {
     uint8_t Level = 0;
     uint8_t Strain = 0;
 
-    static constexpr uint8_t kDouble = 5;
-    static constexpr uint8_t kRedouble = 6;
-    static constexpr uint8_t kPass = 7;
-
     bool IsEmpty() const { return Level == 0 && Strain == 0; }
-    bool IsBid() const { return Level >= 1 && Level <= 7 && Strain <= 4; }
+    bool IsBid() const { return Level >= 1 && Level <= 7 && Strain <= kNoTrump; }
     bool IsCall() const { return IsBid() || (Level == 0 && Strain >= kDouble && Strain <= kPass); }
     bool operator==(const CallPair&) const = default;
 };

@@ -1,8 +1,8 @@
 #include "game/logic/data_file.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/file_io.h"
 
 namespace zarna {
 namespace {
@@ -28,12 +28,9 @@ std::string ReadDataFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) throw DataFileError(file, "brak pliku");
     if (std::filesystem::is_directory(file, error)) throw DataFileError(file, "to jest folder, nie plik");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataFileError(file, "nie można otworzyć pliku");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw DataFileError(file, "błąd odczytu");
-    return std::move(content).str();
+    std::optional<std::string> content = ReadWholeFile(file);
+    if (!content) throw DataFileError(file, "nie można odczytać pliku");
+    return std::move(*content);
 }
 
 }  // namespace zarna

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/logic/uZarna.h"
+
 namespace zarna {
-namespace {
-
-constexpr uint8_t kKing = 11;
-constexpr uint8_t kAce = 12;
-
-}  // namespace
 
 HandEval::HandEval(const HandPairs& cards, int8_t spread) : cards_(cards) {
     for (const HandCard& card : cards_)

@@ -22,18 +22,18 @@ std::optional<std::string> CallsProblem(const RulePrefix& prefix, RuleListKind k
         if (call.IsBid()) {
             if (lastBid && !Above(call, *lastBid)) return name + " is not above " + CallName(*lastBid);
             lastBid = call;
-        } else if (call.Strain == CallPair::kPass) {
+        } else if (call.Strain == kPass) {
             if (kind == RuleListKind::Competitive) return "list B never sees a pass";
             if (i == 0) return "list A never sees a pass before its side's first call";
-        } else if (call.Strain == CallPair::kDouble) {
+        } else if (call.Strain == kDouble) {
             if (kind == RuleListKind::OwnSide) return "list A never sees a double: the opponents have not bid";
             if (!lastCall || !lastCall->IsBid()) return "X must follow a bid";
         } else {
-            if (kind == RuleListKind::OwnSide ? !lastBid || lastCall->Strain == CallPair::kRedouble
-                                              : !lastCall || lastCall->Strain != CallPair::kDouble)
+            if (kind == RuleListKind::OwnSide ? !lastBid || lastCall->Strain == kRedouble
+                                              : !lastCall || lastCall->Strain != kDouble)
                 return kind == RuleListKind::OwnSide ? "XX must follow a bid of the side" : "XX must follow X";
         }
-        if (call.Strain != CallPair::kPass) lastCall = call;
+        if (call.Strain != kPass) lastCall = call;
     }
     return std::nullopt;
 }

@@ -214,9 +214,9 @@ private:
 std::optional<CallPair> ParseCall(std::string_view text) {
     std::string call(text);
     for (char& c : call) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (call == "P" || call == "PASS") return CallPair{0, CallPair::kPass};
-    if (call == "X") return CallPair{0, CallPair::kDouble};
-    if (call == "XX") return CallPair{0, CallPair::kRedouble};
+    if (call == "P" || call == "PASS") return CallPair{0, kPass};
+    if (call == "X") return CallPair{0, kDouble};
+    if (call == "XX") return CallPair{0, kRedouble};
     if (call.size() < 2 || call[0] < '1' || call[0] > '7') return std::nullopt;
     const std::string strain = call.substr(1) == "N" ? "NT" : call.substr(1);
     for (uint8_t s = 0; s < 5; ++s)
@@ -225,9 +225,9 @@ std::optional<CallPair> ParseCall(std::string_view text) {
 }
 
 std::string CallName(const CallPair& call) {
-    if (call.Level == 0 && call.Strain == CallPair::kPass) return "P";
-    if (call.Level == 0 && call.Strain == CallPair::kDouble) return "X";
-    if (call.Level == 0 && call.Strain == CallPair::kRedouble) return "XX";
+    if (call.Level == 0 && call.Strain == kPass) return "P";
+    if (call.Level == 0 && call.Strain == kDouble) return "X";
+    if (call.Level == 0 && call.Strain == kRedouble) return "XX";
     return std::to_string(call.Level) + std::string(call.Strain < 5 ? kStrains[call.Strain] : "?");
 }
 

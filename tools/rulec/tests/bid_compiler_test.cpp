@@ -61,12 +61,12 @@ TEST(BidCompiler, CompiledRulesLoadAsWritten) {
     EXPECT_EQ(gambling.Priority, 1000 - 4 - 33 + 9 + 100);
 
     EXPECT_EQ(lists.ownSide.Rules()[2].Text, " Stayman");
-    EXPECT_EQ(lists.ownSide.Rules()[3].CallStrain(), CallPair::kRedouble);
+    EXPECT_EQ(lists.ownSide.Rules()[3].CallStrain(), kRedouble);
     EXPECT_EQ(lists.ownSide.Rules()[3].Text, "");
 
     const BidRule& takeOut = lists.competitive.Rules()[0];
     EXPECT_EQ(takeOut.RequiredCards[0], (HandCard{kAceOrKing, 3}));
-    EXPECT_EQ(takeOut.CallStrain(), CallPair::kDouble);
+    EXPECT_EQ(takeOut.CallStrain(), kDouble);
     EXPECT_EQ(lists.competitive.Rules()[1].Text, " Stayman");  // one shared part
 }
 
