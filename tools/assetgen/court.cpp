@@ -65,10 +65,12 @@ Look LookFor(Style style, int suit, int rank) {
                     QColor(255, 255, 255), QColor(250, 204, 40), QColor(240, 110, 150), QColor(50, 34, 30)};
         }
         case Style::Deco: {
-            const QColor accent = IsRed(suit) ? QColor(186, 30, 42) : QColor(236, 230, 214);
-            return {style, QColor(22, 22, 30), QPen(QColor(236, 206, 128), 1.0), QColor(238, 226, 204),
-                    QColor(230, 180, 160), QColor(24, 24, 30), QColor(202, 160, 74), accent,
-                    QColor(240, 214, 140), QColor(240, 214, 140), accent, QColor(24, 24, 30)};
+            // Gold on black; robes in crimson for the red suits, deep teal for the black ones.
+            const QColor robe = IsRed(suit) ? QColor(150, 24, 38) : QColor(22, 82, 92);
+            const QColor accent = IsRed(suit) ? QColor(214, 46, 56) : QColor(236, 230, 214);
+            return {style, QColor(22, 22, 30), QPen(QColor(236, 206, 128), 0.9), QColor(240, 230, 210),
+                    QColor(230, 180, 160), QColor(24, 24, 30), robe, QColor(226, 186, 96),
+                    QColor(240, 214, 140), QColor(232, 194, 100), accent, QColor(24, 24, 30)};
         }
     }
     return {};
@@ -106,78 +108,131 @@ QPainterPath Polygon(std::initializer_list<QPointF> points) {
     return path;
 }
 
-// Shoulders and robe down to the divider.
-void DrawRobe(QPainter& p, const Look& look) {
-    QPainterPath robe;
-    robe.moveTo(8, kHalfH + 2);
-    robe.cubicTo(10, 84, 24, 74, 40, 72);
-    robe.lineTo(64, 72);
-    robe.cubicTo(80, 74, 94, 84, 96, kHalfH + 2);
-    robe.closeSubpath();
-    Fill(p, robe, look.main, look);
+QPainterPath Torso() {
+    QPainterPath torso;
+    torso.moveTo(40, 67);
+    torso.cubicTo(28, 68, 20, 73, 17, 82);
+    torso.lineTo(12, kHalfH + 2);
+    torso.lineTo(96, kHalfH + 2);
+    torso.lineTo(91, 82);
+    torso.cubicTo(88, 73, 80, 68, 68, 67);
+    torso.closeSubpath();
+    return torso;
+}
 
+// Shoulders and robe down to the divider, patterned in the style of the set.
+void DrawRobe(QPainter& p, const Look& look) {
+    const QPainterPath torso = Torso();
+    Fill(p, torso, look.main, look);
     p.save();
-    p.setClipPath(robe);
+    p.setClipPath(torso);
     switch (look.style) {
         case Style::Classic: {
-            // A front panel in the second colour with yellow bands, and a patterned hem of dots.
-            Fill(p, Polygon({{40, 72}, {64, 72}, {72, kHalfH + 2}, {32, kHalfH + 2}}), look.second, look);
-            for (int i = 0; i < 3; ++i) {
-                const double y = 84 + i * 9;
-                Fill(p, Polygon({{20, y}, {86, y}, {88, y + 3}, {18, y + 3}}), look.trim, look);
-            }
+            // A front panel in the second colour edged in gold, a gold belt, and a row of buttons.
+            const QPainterPath panel = Polygon({{45, 66}, {63, 66}, {74, kHalfH + 2}, {34, kHalfH + 2}});
+            Fill(p, panel, look.second, look);
+            p.setPen(QPen(look.trim, 2.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawLine(QPointF(45, 66), QPointF(34, kHalfH + 2));
+            p.drawLine(QPointF(63, 66), QPointF(74, kHalfH + 2));
+            Fill(p, Polygon({{12, 97}, {96, 97}, {96, 101}, {12, 101}}), look.trim, look);
             p.setPen(Qt::NoPen);
             p.setBrush(look.trim);
-            for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(16 + i * 14.5, 106), 1.6, 1.6);
+            for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(54, 78 + i * 6), 1.5, 1.5);
+            // Shoulder seams.
+            p.setPen(QPen(Shade(look.main, 0.6), 1.0));
+            p.drawArc(QRectF(10, 74, 24, 24), 60 * 16, 60 * 16);
+            p.drawArc(QRectF(74, 74, 24, 24), 60 * 16, 60 * 16);
             break;
         }
         case Style::Modern: {
             p.setPen(Qt::NoPen);
             p.setBrush(look.second);
-            p.drawPath(Polygon({{36, 72}, {68, 72}, {52, 100}}));
+            p.drawPath(Polygon({{40, 66}, {68, 66}, {54, 96}}));
+            p.setBrush(Shade(look.main, 0.72));
+            p.drawRect(QRectF(0, 100, kHalfW, 5));
             p.setBrush(look.gold);
-            p.drawEllipse(QPointF(52, 104), 3.2, 3.2);
-            p.setBrush(Shade(look.main, 0.75));
-            p.drawRect(QRectF(0, 96, kHalfW, 4));
+            p.drawEllipse(QPointF(54, 102.5), 3.4, 3.4);
             break;
         }
         case Style::Folk: {
             // A white shirt under a coloured vest, the vest embroidered with flowers.
-            Fill(p, Polygon({{38, 72}, {66, 72}, {62, kHalfH + 2}, {42, kHalfH + 2}}), look.trim, look);
+            Fill(p, Polygon({{42, 66}, {66, 66}, {62, kHalfH + 2}, {46, kHalfH + 2}}), look.trim, look);
             const QColor petals[] = {look.second, QColor(250, 204, 40), QColor(240, 110, 150)};
+            const QPointF flowers[] = {{30, 90}, {80, 90}, {32, 104}, {78, 104}};
             for (int i = 0; i < 4; ++i) {
-                const QPointF c(i % 2 ? 80 : 24, 86 + (i / 2) * 14);
                 p.setPen(Qt::NoPen);
                 for (int k = 0; k < 5; ++k) {
                     const double a = k * 2 * M_PI / 5;
                     p.setBrush(petals[(i + k) % 3]);
-                    p.drawEllipse(QPointF(c.x() + 3.4 * std::cos(a), c.y() + 3.4 * std::sin(a)), 2.2, 2.2);
+                    p.drawEllipse(flowers[i] + QPointF(3.2 * std::cos(a), 3.2 * std::sin(a)), 2.1, 2.1);
                 }
                 p.setBrush(QColor(250, 204, 40));
-                p.drawEllipse(c, 1.6, 1.6);
+                p.drawEllipse(flowers[i], 1.5, 1.5);
             }
-            p.setPen(QPen(look.second, 1.6));
+            // Embroidery down the shirt's front.
+            p.setPen(QPen(look.second, 1.5));
             for (int i = 0; i < 8; ++i) {
-                const double x = 42 + i * 2.6;
-                p.drawLine(QPointF(x, 80 + (i % 2) * 3), QPointF(x + 2.6, 80 + ((i + 1) % 2) * 3));
+                const double y = 76 + i * 4;
+                p.drawLine(QPointF(51, y), QPointF(54, y + 2));
+                p.drawLine(QPointF(54, y + 2), QPointF(57, y));
             }
             break;
         }
         case Style::Deco: {
-            // Gold chevrons stacked down the front.
-            p.setPen(QPen(look.gold, 1.4));
+            // Gold chevrons stacked down the front, a gold panel in the middle.
+            p.setPen(QPen(look.gold, 1.3));
             p.setBrush(Qt::NoBrush);
-            for (int i = 0; i < 5; ++i) {
-                const double y = 78 + i * 7;
-                p.drawPolyline(QPolygonF({QPointF(30, y), QPointF(52, y + 8), QPointF(74, y)}));
+            for (int i = 0; i < 6; ++i) {
+                const double y = 76 + i * 6.5;
+                p.drawPolyline(QPolygonF({QPointF(18, y), QPointF(54, y + 10), QPointF(90, y)}));
             }
             p.setPen(Qt::NoPen);
             p.setBrush(look.second);
-            p.drawPath(Polygon({{46, 72}, {58, 72}, {52, 86}}));
+            p.drawPath(Polygon({{48, 66}, {60, 66}, {57, kHalfH + 2}, {51, kHalfH + 2}}));
             break;
         }
     }
     p.restore();
+}
+
+// Two sleeves: the left arm holds the attribute, the right one rests on the chest with the king's orb,
+// the queen's flower or the jack's belt.
+void DrawArms(QPainter& p, const Figure& f, const Look& look) {
+    const QColor sleeve = look.style == Style::Deco ? look.main : look.second;
+    QPainterPath left;
+    left.moveTo(17, 81);
+    left.cubicTo(12, 88, 10, 96, 12, 102);
+    left.lineTo(25, 100);
+    left.cubicTo(25, 94, 27, 90, 30, 86);
+    left.closeSubpath();
+    Fill(p, left, sleeve, look);
+    QPainterPath right;
+    right.moveTo(91, 81);
+    right.cubicTo(97, 90, 94, 98, 84, 101);
+    right.lineTo(68, 101);
+    right.lineTo(68, 94);
+    right.lineTo(80, 92);
+    right.cubicTo(82, 88, 80, 86, 78, 84);
+    right.closeSubpath();
+    Fill(p, right, sleeve, look);
+    const QColor cuff = look.style == Style::Deco ? look.gold : look.trim;
+    Fill(p, Polygon({{11.5, 99}, {25.5, 97}, {25.5, 101}, {11.5, 103}}), cuff, look);
+    Fill(p, Polygon({{68, 93.5}, {71, 93.5}, {71, 101.5}, {68, 101.5}}), cuff, look);
+    Fill(p, Ellipse(18.5, 104.5, 4.8, 4.0), look.skin, look);  // left hand, on the attribute
+    Fill(p, Ellipse(64, 97.5, 4.6, 4.2), look.skin, look);     // right hand
+    if (f.rank == 13) {
+        Fill(p, Ellipse(64, 89, 5.2, 5.2), look.gold, look);
+        Fill(p, Polygon({{63.2, 79}, {64.8, 79}, {64.8, 84}, {63.2, 84}}), look.gold, look);
+        Fill(p, Polygon({{61.5, 80.6}, {66.5, 80.6}, {66.5, 82.2}, {61.5, 82.2}}), look.gold, look);
+    } else if (f.rank == 12) {
+        const QColor bloom = look.style == Style::Deco ? look.gold : QColor(240, 110, 150);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * M_PI / 5 - M_PI / 2;
+            Fill(p, Ellipse(64 + 3.2 * std::cos(a), 88 + 3.2 * std::sin(a), 2.4, 2.4), bloom, look);
+        }
+        Fill(p, Ellipse(64, 88, 1.6, 1.6), look.gold, look);
+    }
 }
 
 // A collar under the chin: ermine for kings, lace for queens, a plain band for jacks.
@@ -475,7 +530,6 @@ void DrawAttribute(QPainter& p, const Figure& f, const Look& look) {
             break;
         }
     }
-    Fill(p, Ellipse(x + 1, 92, 5.2, 4.0), look.skin, look);
 }
 
 void DrawSuitMark(QPainter& p, const Figure& f, const Look& look) {
@@ -483,14 +537,28 @@ void DrawSuitMark(QPainter& p, const Figure& f, const Look& look) {
     DrawSuit(p, f.suit, QRectF(80, 6, 14, 15), ink);
 }
 
+// The head and its hair, beard and headwear are drawn about (52, 50) and placed larger, about (54, 44).
+void HeadSpace(QPainter& p) {
+    p.translate(54, 44);
+    p.scale(1.1, 1.1);
+    p.translate(-52, -50);
+}
+
 void DrawHalf(QPainter& p, const Figure& f, const Look& look) {
     DrawAttribute(p, f, look);
+    p.save();
+    HeadSpace(p);
     DrawHair(p, f, look);
+    p.restore();
     DrawRobe(p, look);
+    DrawArms(p, f, look);
+    p.save();
+    HeadSpace(p);
     DrawCollar(p, f, look);
     DrawFace(p, f, look);
     DrawBeard(p, f, look);
     DrawHeadwear(p, f, look);
+    p.restore();
     DrawSuitMark(p, f, look);
 }
 
