@@ -55,7 +55,7 @@ Look LookFor(Style style, int suit, int rank) {
             static const QColor seconds[] = {{44, 172, 172}, {250, 142, 152}, {250, 204, 66}, {156, 204, 84}};
             const QColor m = mains[suit - 1], s = seconds[suit - 1];
             return {style, QColor(253, 252, 247), QPen(Qt::NoPen), QColor(246, 216, 186), QColor(240, 160, 150),
-                    QColor(44, 34, 36), m, s, Shade(s, 1.45), QColor(242, 192, 44), s, QColor(40, 30, 34)};
+                    QColor(44, 34, 36), m, s, Shade(m, 1.35), QColor(242, 192, 44), s, QColor(40, 30, 34)};
         }
         case Style::Folk: {
             static const QColor mains[] = {{30, 82, 182}, {214, 36, 44}, {36, 140, 64}, {214, 36, 44}};
@@ -121,7 +121,7 @@ QPainterPath Torso() {
 }
 
 // Shoulders and robe down to the divider, patterned in the style of the set.
-void DrawRobe(QPainter& p, const Look& look) {
+void DrawRobe(QPainter& p, int suit, const Look& look) {
     const QPainterPath torso = Torso();
     Fill(p, torso, look.main, look);
     p.save();
@@ -136,9 +136,11 @@ void DrawRobe(QPainter& p, const Look& look) {
             p.drawLine(QPointF(45, 66), QPointF(34, kHalfH + 2));
             p.drawLine(QPointF(63, 66), QPointF(74, kHalfH + 2));
             Fill(p, Polygon({{12, 97}, {96, 97}, {96, 101}, {12, 101}}), look.trim, look);
-            p.setPen(Qt::NoPen);
-            p.setBrush(look.trim);
-            for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(54, 78 + i * 6), 1.5, 1.5);
+            // The suit's own sign, small, on the panel.
+            for (int i = 0; i < 2; ++i) {
+                const double w = 6.5 + i * 1.5;
+                p.fillPath(SuitPath(suit, QRectF(54 - w / 2, 74 + i * 11, w, w * 1.05)), look.trim);
+            }
             // Shoulder seams.
             p.setPen(QPen(Shade(look.main, 0.6), 1.0));
             p.drawArc(QRectF(10, 74, 24, 24), 60 * 16, 60 * 16);
@@ -550,7 +552,7 @@ void DrawHalf(QPainter& p, const Figure& f, const Look& look) {
     HeadSpace(p);
     DrawHair(p, f, look);
     p.restore();
-    DrawRobe(p, look);
+    DrawRobe(p, f.suit, look);
     DrawArms(p, f, look);
     p.save();
     HeadSpace(p);
