@@ -3,19 +3,11 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/folders.h"
 
 namespace zarna {
 namespace {
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 std::vector<std::string_view> SplitNames(std::string_view path) {
     std::vector<std::string_view> names;
@@ -36,7 +28,7 @@ std::filesystem::path FindEntry(const std::filesystem::path& folder, std::string
     if (std::filesystem::exists(exact, error)) return exact;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string entry = it->path().filename().string();
-        if (SameNameIgnoringCase(entry, name)) return it->path();
+        if (EqualsIgnoringAsciiCase(entry, name)) return it->path();
     }
     return exact;
 }

@@ -1,19 +1,8 @@
 #include "game/logic/convention_block.h"
 
+#include "platform/ascii.h"
+
 namespace zarna {
-namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
-}  // namespace
-
 const ConventionOption* ConventionOptionAt(size_t byte) {
     if (byte < 1 || byte > kConventionOptionCount) return nullptr;
     return &kConventionOptions[byte - 1];
@@ -21,7 +10,7 @@ const ConventionOption* ConventionOptionAt(size_t byte) {
 
 const ConventionOption* FindConventionOption(std::string_view control) {
     for (const ConventionOption& option : kConventionOptions)
-        if (SameIgnoringCase(option.Control, control)) return &option;
+        if (EqualsIgnoringAsciiCase(option.Control, control)) return &option;
     return nullptr;
 }
 

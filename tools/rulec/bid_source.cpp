@@ -149,7 +149,7 @@ private:
         for (const std::string& item : SplitList(value)) {
             const bool remove = !item.empty() && item[0] == '-';
             const std::string key = remove ? item.substr(1) : item;
-            if (EqualsIgnoringCase(key, "all") && !remove) {
+            if (EqualsIgnoringAsciiCase(key, "all") && !remove) {
                 flags.fill(1);
                 continue;
             }

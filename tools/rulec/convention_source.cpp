@@ -46,7 +46,7 @@ std::optional<std::vector<uint8_t>> CompileConventions(std::string_view source, 
         if (head == "systems") {
             bool inOrder = tokens.size() == kSystemCount + 1;
             for (size_t i = 0; inOrder && i < kSystemCount; ++i)
-                inOrder = EqualsIgnoringCase(tokens[i + 1].Text, kSystems[i].Key);
+                inOrder = EqualsIgnoringAsciiCase(tokens[i + 1].Text, kSystems[i].Key);
             if (!inOrder) error("the columns must be the ten systems in code order: WJ NS SA ACOL PREC YC BWS KS 2/1 NAT");
             systemsSeen = true;
         } else if (head == "current") {

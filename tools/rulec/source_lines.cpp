@@ -69,15 +69,6 @@ std::vector<std::string> SplitList(std::string_view text) {
     }
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 int ParseNumber(std::string_view text, int max) {
     if (text.empty() || text.size() > 4) return -1;
     int value = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "tools/rulec/diagnostics.h"
 
 namespace zarna::rulec {
@@ -26,7 +27,6 @@ std::vector<Statement> ReadStatements(std::string_view source, const std::filesy
 
 // Splits "a,b,c" at commas; empty items are kept so that the caller can refuse them.
 std::vector<std::string> SplitList(std::string_view text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // A whole decimal number within 0..max, or -1.
 int ParseNumber(std::string_view text, int max);
 

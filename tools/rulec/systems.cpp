@@ -6,7 +6,7 @@ namespace zarna::rulec {
 
 std::optional<uint8_t> FindSystem(std::string_view key) {
     for (const SystemName& system : kSystems)
-        if (EqualsIgnoringCase(system.Key, key)) return system.Code;
+        if (EqualsIgnoringAsciiCase(system.Key, key)) return system.Code;
     return std::nullopt;
 }
 
