@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <thread>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "tools/assetgen/sound_shaping.h"
 #include "tools/assetgen/voice_calls.h"
 #include "tools/assetgen/wave_file.h"
@@ -33,11 +33,6 @@ bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     return bool(out);
 }
 
-std::vector<uint8_t> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 pid_t Spawn(const Job& job) {
     std::vector<char*> argv;
     for (const std::string& a : job.args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -49,7 +44,8 @@ pid_t Spawn(const Job& job) {
 
 // espeak-ng leaves long quiet edges and varying loudness: trim, level and soften each call.
 bool ShapeCall(const fs::path& path) {
-    WaveDecodeResult decoded = DecodeWave(ReadFile(path));
+    const std::string bytes = ReadWholeFile(path).value_or("");
+    WaveDecodeResult decoded = DecodeWave({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
     if (!decoded.error.empty()) {
         std::cerr << path << ": " << decoded.error << "\n";
         return false;

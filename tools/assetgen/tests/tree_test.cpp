@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/data_path.h"
+#include "platform/file_io.h"
 #include "tools/assetgen/bmp_file.h"
 #include "tools/assetgen/voice_calls.h"
 #include "tools/assetgen/wave_file.h"
@@ -16,8 +15,8 @@ namespace zarna {
 namespace {
 
 std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = ReadWholeFile(path).value_or("");
+    return {bytes.begin(), bytes.end()};
 }
 
 // The game's spelling of a path below the program folder, found as the game finds it.
