@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "game/components/GOkno.h"
+
 namespace zarna {
 namespace {
 
@@ -22,6 +24,11 @@ FlatButton::FlatButton(const QString& caption, QWidget* parent) : QAbstractButto
     setFocusPolicy(Qt::TabFocus);
 }
 
+void FlatButton::SetTextured(bool textured) {
+    textured_ = textured;
+    update();
+}
+
 void FlatButton::SetFontColor(QColor colour) {
     fontColor_ = colour;
     update();
@@ -34,6 +41,7 @@ QSize FlatButton::sizeHint() const {
 
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (textured_) TileTexture(painter, rect(), SharedWindowPictures().ClientTexture);
     const QColor grey(128, 128, 128), white(255, 255, 255);
     QRect outer = rect().adjusted(0, 0, -1, -1);
     DrawEdge(painter, outer, grey, white);  // the frame around the button

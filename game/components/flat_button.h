@@ -13,6 +13,8 @@ class FlatButton : public QAbstractButton {
 
     QColor FontColor() const { return fontColor_; }
     void SetFontColor(QColor colour);
+    // A button standing on the table rather than in a window fills itself with the windows' texture.
+    void SetTextured(bool textured);
 
     QSize sizeHint() const override;
 
@@ -24,6 +26,7 @@ class FlatButton : public QAbstractButton {
   private:
     QColor fontColor_{0, 0, 0};
     bool hovered_ = false;
+    bool textured_ = false;
 };
 
 }  // namespace zarna

@@ -23,8 +23,9 @@ QImage Render(QWidget& widget) {
 }
 
 QString SaveScreenshot(QWidget& widget, const QString& name) {
-    QDir().mkpath("screenshots");
-    QString path = QDir::current().absoluteFilePath("screenshots/" + name + ".png");
+    QDir folder(ZARNA_SCREENSHOT_DIR);
+    folder.mkpath(".");
+    QString path = folder.absoluteFilePath(name + ".png");
     widget.grab().save(path);
     return path;
 }

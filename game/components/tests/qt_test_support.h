@@ -18,7 +18,7 @@ class QtWidgetTest : public ::testing::Test {
     QtWidgetTest() { RequireQApplication(); }
 };
 
-// Saves the widget as it is drawn to screenshots/<name>.png below the test folder; returns the path.
+// Saves the widget as it is drawn to screenshots/<name>.png in the test programs' folder; returns the path.
 QString SaveScreenshot(QWidget& widget, const QString& name);
 
 // The widget drawn into an image of its size.

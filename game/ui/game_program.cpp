@@ -1,0 +1,110 @@
+#include "game/ui/game_program.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "game/components/GOkno.h"
+#include "game/components/GTabela.h"
+#include "game/logic/plain_message.h"
+#include "game/ui/core/uStale.h"
+#include "game/ui/modal_box.h"
+#include "game/ui/uAbout.h"
+#include "game/ui/uMain.h"
+#include "game/ui/uMessage.h"
+#include "game/ui/uWineta.h"
+#include "game/ui/ui_text.h"
+#include "game/ui/window_shells.h"
+#include "platform/data_path.h"
+#include "platform/folders.h"
+
+namespace zarna {
+namespace {
+
+// The window components' pictures at start; the colour set loads them again when the window shows.
+void LoadComponentPictures() {
+    const std::filesystem::path folder = ProgramFolder();
+    WindowPictures& window = SharedWindowPictures();
+    LoadPictureIfPresent(window.BorderTexture, ResolvePath(folder, "DANE\\Textury\\panBorder.bmp"));
+    LoadPictureIfPresent(window.HeaderTexture, ResolvePath(folder, "DANE\\Textury\\panHeader.bmp"));
+    LoadPictureIfPresent(window.ClientTexture, ResolvePath(folder, "DANE\\Textury\\panClient.bmp"));
+    LoadPictureIfPresent(window.CloseImage, ResolvePath(folder, "DANE\\Przyciski\\close.bmp"));
+    LoadPictureIfPresent(window.RestoreImage, ResolvePath(folder, "DANE\\Przyciski\\restore.bmp"));
+    LoadPictureIfPresent(window.MinimizeImage, ResolvePath(folder, "DANE\\Przyciski\\minimize.bmp"));
+    GridPictures& grid = SharedGridPictures();
+    LoadPictureIfPresent(grid.GridHeaderTexture, ResolvePath(folder, "DANE\\Textury\\gridHeader.bmp"));
+    LoadPictureIfPresent(grid.GridCellTexture, ResolvePath(folder, "DANE\\Textury\\gridCell.bmp"));
+}
+
+void ShowPlainMessageBox(std::string_view cp1250Text) {
+    StopNetTimer();
+    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), Ui(cp1250Text));
+    ResumeAfterModal();
+}
+
+
+}  // namespace
+
+GameProgram::GameProgram() {
+    LoadComponentPictures();
+    AssignBuiltInMessageTexts();
+    SetPlainMessageSink([this](std::string_view text) {
+        if (splash_) splash_->hide();  // the splash stays on top and would cover the box
+        ShowPlainMessageBox(text);
+    });
+}
+
+GameProgram::~GameProgram() { Finish(); }
+
+void GameProgram::CreateWindows() {
+    splash_ = std::make_unique<TfWineta>(ProgramFolder());
+    splash_->ShowNow();
+    QApplication::setApplicationName("Zarnada");
+
+    fMain_ = std::make_unique<TfMain>(game_);
+    fPersonalia_ = std::make_unique<TfPersonalia>();
+    fIkony_ = std::make_unique<TfIkony>();
+    fKonwencja_ = std::make_unique<TfKonwencja>();
+    fMessage_ = std::make_unique<TfMessage>();
+    SetMessageBox(fMessage_.get());
+    fSiec_ = std::make_unique<TfSiec>();
+    fRozdawanie_ = std::make_unique<TfRozdawanie>();
+    fAbout_ = std::make_unique<TfAbout>();
+    fNowa_ = std::make_unique<TfNowa>();
+    MRozdaj_ = std::make_unique<TMRozdaj>();
+
+    TfSiec* lobby = fSiec_.get();
+    fMain_->SetLobby(lobby);
+    fMain_->SetAboutBox(fAbout_.get());
+    SetModalHost(fMain_.get(), fMain_->NetTimer, [lobby] { return lobby->NetGameOpen; });
+
+    splash_.reset();
+}
+
+void GameProgram::ShowMain() { fMain_->showMaximized(); }
+
+void GameProgram::Finish() {
+    if (finished_ || !fMain_) return;
+    finished_ = true;
+    const bool debugFlag = fMain_->View().DebugFlag;
+    ClearModalHost();
+    SetMessageBox(nullptr);
+    MRozdaj_.reset();
+    fNowa_.reset();
+    fAbout_.reset();
+    fRozdawanie_.reset();
+    fSiec_.reset();
+    fMessage_.reset();
+    fKonwencja_.reset();
+    fIkony_.reset();
+    fPersonalia_.reset();
+    fMain_->SetLobby(nullptr);
+    fMain_->SetAboutBox(nullptr);
+    fMain_.reset();
+    SetPlainMessageSink({});
+    if (!debugFlag) {
+        std::error_code ignored;
+        std::filesystem::remove("server.dmp", ignored);
+    }
+}
+
+}  // namespace zarna

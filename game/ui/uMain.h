@@ -1,0 +1,180 @@
+// TfMain: the game's main window. It comes up in FormCreate and FormShow, reads and writes the game's
+// configuration, binds the card-play engine, holds the menus and floating windows, and goes down in
+// FormClose and FormDestroy.
+#pragma once
+
+#include <QActionGroup>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/components/GOkno.h"
+#include "game/components/GPanel.h"
+#include "game/components/GTabela.h"
+#include "game/components/flat_button.h"
+#include "game/logic/deal_history.h"
+#include "game/logic/uZarna.h"
+#include "game/ui/core/engine_library.h"
+#include "game/ui/core/language_file.h"
+#include "game/ui/core/local_persons.h"
+#include "game/ui/core/view_settings.h"
+#include "platform/cd_audio.h"
+
+namespace zarna {
+
+class TfAbout;
+class TfSiec;
+
+class TfMain : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Runs FormCreate on the game's state.
+    explicit TfMain(GameState& game, QWidget* parent = nullptr);
+    // Runs FormDestroy.
+    ~TfMain() override;
+
+    // The lobby window, once it exists (its flags say whether a network game is open).
+    void SetLobby(TfSiec* lobby) { lobby_ = lobby; }
+    void SetAboutBox(TfAbout* about) { about_ = about; }
+    bool NetGameOpen() const;
+
+    // Seams for the parts of start-up that other windows own.
+    std::function<void()> EditPersonalData;  // the new-person flow when there is no persons file
+    std::function<void()> ResetDealState;
+    std::function<void()> DispatchNetMessage;  // one network message, while a network game is open
+    std::function<void()> SaveGameAskingName;  // the save of a game in progress at exit
+    std::function<void()> LeaveNetworkGame;    // leaves a network game without a further question
+
+    GameState& Game() { return game_; }
+    DealHistory& History() { return history_; }
+    GamePhase Phase() const { return phase_; }
+    const ViewSettings& View() const { return view_; }
+    const LanguageTable& Texts() const { return languageTable_; }
+    EngineLibrary& Engine() { return engine_; }
+    const std::vector<LocalPerson>& LocalPersons() const { return localPersons_; }
+    void AddLocalPerson(const LocalPerson& person) { localPersons_.push_back(person); }
+
+    // Window state read from the configuration.
+    std::filesystem::path ExeFolder;
+    uint8_t View3D = 1, FaceSet = 1, BackSet = 1, ColourSet = 1;
+    bool SoundsOn = true;
+    bool MusicOn = true;
+    std::string GameDialogFolder;  // start folder of the saved-game dialogs, CP1250
+
+    // Table state of the other parts of the window, with its start values.
+    std::array<bool, 4> FaceUp{};          // by screen position 0..3
+    std::array<bool, 4> RevealedSeats{};   // by seat S, W, N, E
+    std::array<bool, 4> ReverseOrderAt{};  // by screen position 0..3
+    bool AutoPlay = false, AutoBid = false, TrickAwaitsCollection = false;
+    int PlayersScroll = 1;
+    int ObserverDistance = 1130, TableZ = 20, TableY = 830, TableWidth = 300;
+    QImage BackBuffer, TableBackground, QuestionPicture, CardBitmap;
+    int LastFormWidth = -1, LastFormHeight = -1;
+
+    QTimer* NetTimer;
+
+    // Main menu.
+    QMenu *Gra1, *Widok1, *mCof, *Uatwienia1, *Ustawienia1, *Pomoc1, *test1;
+    QAction *mNowa, *mSieciowa, *mWczytaj, *mZapisz, *mZapiszJako, *mDodajGracza, *mRozpocznij, *mPrzerwij,
+        *mKoniec;
+    QAction *mWynik, *mWidok2D, *mWidok3D;
+    QMenu *mKarty, *Przd1, *Ty1, *Kolorystykaokien1, *Okienka1;
+    std::array<QAction*, 4> mZestaw{}, mRewers{};
+    std::array<QAction*, 8> mKolory{};
+    QAction *mGracze, *mHstLicytacji, *mHstRozgrywki;
+    QAction *mDopozycji, *mDoLicytacji, *mDoRozgrywki, *mCofnijKarte, *mCofnijOdzywke;
+    QAction *mRozklady, *mCoLicytowac, *mCoZagrac, *mBiore, *mLicytuj, *mROzegraj;
+    QMenu *mOdkryjKarty, *mZakryjKarty;
+    std::array<QAction*, 4> mOdkryjSeat{}, mZakryjSeat{};  // mOdkryjS .. mOdkryjE, mZakryjS .. mZakryjE
+    QAction *mOdkryjAll, *mZakryjAll;
+    QAction *mKonwencja, *mDaneOsobowe, *mZapiszKonfiguracje;
+    QMenu* Dwik1;
+    QAction *mMuzyka, *mDzwieki;
+    QAction *mOpisKonwencji, *mPomoc, *mABout;
+    QAction *spass, *wpass, *npass, *epass, *mRozdanie;
+    QMenu* mKtoRozpoczyna;
+    QAction *msstart, *mwstart, *mnstart, *mestart, *mlosstart;
+
+    // Pop-up menus.
+    QMenu *pmLicytacja, *pmRozgrywka, *pmGracze, *mOdkryjZakryj;
+    QAction *mCofnijLicytacje, *mOdNowaLicytacja, *mCofnijRozgrywke, *mLewaOdnowa, *mOdNowaRozgrywka;
+    QAction *pmPersonalia, *pmDodajGracza, *pmUsunGracza, *pmUsunIZablokuj;
+    QAction *mOdkryj, *mZakryj, *mObroc;
+
+    // Floating windows and controls of the table.
+    TGOkno *pGracze, *pLicytacja, *pOdzywki, *pRozgrywka, *pPunktacja, *pWait, *pKarty, *pCofnij;
+    TGTabela *gLicytacja, *gOdzywki, *gKarty;
+    QWidget* pRoza;
+    TGPanel* bmRoza;
+    std::array<TGPanel*, 4> gracz{};  // gracz1 .. gracz4
+    FlatButton *przycisk, *bKolejne, *bCofnijOK;
+    QLabel *lWait, *lDoPozycji;
+
+    // Start-up and shutdown.
+    void FormShow();
+    void GameWindowSetup();
+    void GameWindowTeardown();
+    void LoadLanguageFile();
+    void ApplyLanguageTexts();
+    void ApplyColourSet();
+    void HideGameWindows();
+    void ShowLobbyLayout();
+    void RepaintTable();
+
+  public slots:
+    void mKoniecClick();
+    void mABoutClick();
+
+  signals:
+    // FormClose was answered "&TAK": the program ends.
+    void HaltRequested();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    bool FormClose();
+    void FormDestroy();
+    void CreateMenus();
+    void CreateTableControls();
+    void FillGridCaptions();
+    void ReadViewSettings();
+    void ReadSettingsFile();
+    void WriteSettingsFile();
+    void ReadLocalPersons();
+    void WriteLocalPersons();
+    void SetMenuMarks();
+    void ReportEngineMissing();
+    void ReportDamagedFile(const std::filesystem::path& file, const FileProblem& problem, bool keepCopy);
+    void NetTimerTimer();
+    void PrepareBackBuffer();
+    void PaintTableView(QPainter& painter);
+    QWidget* ClientArea() const { return centralWidget(); }
+
+    GameState& game_;
+    GamePhase phase_ = GamePhase::Idle;
+    DealHistory history_;
+    ViewSettings view_;
+    LanguageTable languageTable_;
+    EngineLibrary engine_;
+    CdAudio cd_;
+    std::vector<LocalPerson> localPersons_;  // stands for the roster's local persons
+    TfSiec* lobby_ = nullptr;
+    TfAbout* about_ = nullptr;
+    bool shown_ = false;
+    bool engineReported_ = false;
+};
+
+}  // namespace zarna

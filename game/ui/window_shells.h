@@ -1,0 +1,55 @@
+// The dialogs that start-up creates before their own work is built: each is an empty window of its
+// final class, created in the start-up order, until its unit fills it in.
+#pragma once
+
+#include <QDialog>
+
+namespace zarna {
+
+class TfPersonalia : public QDialog {  // personal data
+    Q_OBJECT
+  public:
+    explicit TfPersonalia(QWidget* parent = nullptr);
+};
+
+class TfIkony : public QDialog {  // picture chooser
+    Q_OBJECT
+  public:
+    explicit TfIkony(QWidget* parent = nullptr);
+};
+
+class TfKonwencja : public QDialog {  // bidding conventions
+    Q_OBJECT
+  public:
+    explicit TfKonwencja(QWidget* parent = nullptr);
+};
+
+class TfSiec : public QDialog {  // the network lobby
+    Q_OBJECT
+  public:
+    explicit TfSiec(QWidget* parent = nullptr);
+
+    bool NetGameOpen = false;  // a network game is open at this station
+    bool IsHost = false;       // this station created it
+    bool GameStarted = false;
+};
+
+class TfRozdawanie : public QDialog {  // manual deal entry
+    Q_OBJECT
+  public:
+    explicit TfRozdawanie(QWidget* parent = nullptr);
+};
+
+class TfNowa : public QDialog {  // a new network game
+    Q_OBJECT
+  public:
+    explicit TfNowa(QWidget* parent = nullptr);
+};
+
+class TMRozdaj : public QDialog {  // the deal-constraint form, never shown
+    Q_OBJECT
+  public:
+    explicit TMRozdaj(QWidget* parent = nullptr);
+};
+
+}  // namespace zarna
