@@ -5,7 +5,9 @@
 
 #include "game/components/GOkno.h"
 #include "game/components/GTabela.h"
+#include "game/logic/convention_files.h"
 #include "game/logic/plain_message.h"
+#include "game/logic/text_tables.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/modal_box.h"
 #include "game/ui/uAbout.h"
@@ -14,6 +16,7 @@
 #include "game/ui/uWineta.h"
 #include "game/ui/ui_text.h"
 #include "game/ui/window_shells.h"
+#include "platform/cp1250.h"
 #include "platform/data_path.h"
 #include "platform/folders.h"
 
@@ -35,22 +38,43 @@ void LoadComponentPictures() {
     LoadPictureIfPresent(grid.GridCellTexture, ResolvePath(folder, "DANE\\Textury\\gridCell.bmp"));
 }
 
+// The text tables of the bidder and the player's conventions; a file that cannot be read is reported
+// and the game goes on without it.
+void LoadGameData(GameState& game) {
+    try {
+        LoadTextTables(ProgramFolder());
+    } catch (const DataFileError& error) {
+        ShowPlainMessage(Utf8ToCp1250(error.what()));
+    }
+    try {
+        ConventionsAtStart conventions = LoadConventionsAtStart(DataFilePaths(ProgramFolder()));
+        game.Conventions = conventions.Block;
+        if (conventions.PlayerFileError) ShowPlainMessage(Utf8ToCp1250(conventions.PlayerFileError->what()));
+    } catch (const DataFileError& error) {
+        ShowPlainMessage(Utf8ToCp1250(error.what()));
+    }
+}
+
 void ShowPlainMessageBox(std::string_view cp1250Text) {
     StopNetTimer();
     QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), Ui(cp1250Text));
     ResumeAfterModal();
 }
 
-
 }  // namespace
 
-GameProgram::GameProgram() {
+GameProgram::GameProgram(PlainMessageSink plainMessages) {
+    if (plainMessages) {
+        SetPlainMessageSink(std::move(plainMessages));
+    } else {
+        SetPlainMessageSink([this](std::string_view text) {
+            if (splash_) splash_->hide();  // the splash stays on top and would cover the box
+            ShowPlainMessageBox(text);
+        });
+    }
     LoadComponentPictures();
+    LoadGameData(game_);
     AssignBuiltInMessageTexts();
-    SetPlainMessageSink([this](std::string_view text) {
-        if (splash_) splash_->hide();  // the splash stays on top and would cover the box
-        ShowPlainMessageBox(text);
-    });
 }
 
 GameProgram::~GameProgram() { Finish(); }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/logic/plain_message.h"
 #include "game/logic/uZarna.h"
 
 namespace zarna {
@@ -23,8 +24,8 @@ class TMRozdaj;
 
 class GameProgram {
   public:
-    // The units' start-up work.
-    GameProgram();
+    // The units' start-up work. Plain messages go to `plainMessages`, or to a message box when none is given.
+    explicit GameProgram(PlainMessageSink plainMessages = {});
     ~GameProgram();
 
     // The splash while the windows are created in their order.

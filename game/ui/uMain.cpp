@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "game/logic/game_logs.h"
 #include "game/logic/plain_message.h"
 #include "game/ui/core/format_template.h"
 #include "game/ui/core/settings_file.h"
@@ -153,6 +154,8 @@ void TfMain::LoadLanguageFile() {
 
 void TfMain::GameWindowSetup() {
     ReadViewSettings();
+    Logs().SetDebugFlag(view_.DebugFlag);
+    OpenLogs(ProgramFolder());
     GameRandom().SeedFromClock();
     FaceUp = {true, false, false, false};
 

@@ -1,5 +1,6 @@
 #include "game/ui/core/language_file.h"
 
+#include "game/logic/text_tables.h"
 #include "game/ui/core/text_lines.h"
 
 namespace zarna {
@@ -48,7 +49,7 @@ std::optional<int> ExtractTextIndex(std::string& line) {
 LanguageFile ParseLanguageFile(std::string_view bytes) {
     LanguageFile file;
     int lineNumber = 0;
-    for (std::string_view raw : SplitTextLines(bytes)) {
+    for (std::string_view raw : SplitLines(bytes)) {
         ++lineNumber;
         if (IsBlankLine(raw) || raw.front() == ';') continue;
         std::string line(raw);

@@ -1,5 +1,6 @@
 #include "game/ui/core/local_persons.h"
 
+#include "game/logic/text_tables.h"
 #include "game/ui/core/text_lines.h"
 #include "game/ui/core/uStale.h"
 
@@ -16,7 +17,7 @@ bool ValidPicture(int32_t picture) { return picture >= 0 && picture <= kPictureM
 }  // namespace
 
 LocalPersonsRead ParseLocalPersons(std::string_view bytes) {
-    std::vector<std::string_view> lines = SplitTextLines(bytes);
+    std::vector<std::string_view> lines = SplitLines(bytes);
     while (!lines.empty() && IsBlankLine(lines.back())) lines.pop_back();
     auto damaged = [](int text, size_t index) {
         return LocalPersonsRead{{}, FileProblem{text, static_cast<int>(index) + 1}};

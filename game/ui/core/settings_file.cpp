@@ -27,7 +27,8 @@ SettingsFileRead ParseSettingsFile(std::span<const uint8_t> bytes) {
     uint8_t sounds = in.U8();
     uint8_t music = in.U8();
     if (settings.View3D > 1) return Damaged(msg::kProblemBadByte, 0);
-    if (settings.Conventions.SystemCode() > 9) return Damaged(msg::kProblemBadByte, kConventionsOffset);
+    if (auto bad = FirstInvalidConventionByte(settings.Conventions))
+        return Damaged(msg::kProblemBadByte, kConventionsOffset + *bad);
     if (sounds > 1) return Damaged(msg::kProblemBadByte, 37);
     if (music > 1) return Damaged(msg::kProblemBadByte, 38);
     settings.SoundsOn = sounds == 1;

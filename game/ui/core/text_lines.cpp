@@ -9,20 +9,6 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::vector<std::string_view> SplitTextLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 std::optional<std::vector<int32_t>> LeadingIntegers(std::string_view line, size_t count) {

@@ -1,4 +1,4 @@
-// Lines and numbers of the game's small text files.
+// Blank lines and leading numbers of the game's small text files.
 #pragma once
 
 #include <cstddef>
@@ -8,10 +8,6 @@
 #include <vector>
 
 namespace zarna {
-
-// Lines end at "\n" or "\r\n"; a last line without an ending counts, an empty tail after the last
-// ending does not. The views point into `bytes`.
-std::vector<std::string_view> SplitTextLines(std::string_view bytes);
 
 bool IsBlankLine(std::string_view line);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/logic/text_tables.h"
 #include "game/ui/core/text_lines.h"
 #include "game/ui/core/uStale.h"
 
@@ -14,7 +15,7 @@ constexpr int kLinesWithTimeout = 40;
 // Reads the lines in order; the first problem stops it.
 class LineReader {
   public:
-    explicit LineReader(std::string_view bytes) : lines_(SplitTextLines(bytes)) {}
+    explicit LineReader(std::string_view bytes) : lines_(SplitLines(bytes)) {}
 
     std::optional<FileProblem> Problem() const { return problem_; }
 

@@ -41,7 +41,8 @@ void GameWindowTest::SetUp() {
     windowsFolder_ = root_ / "windir";
     fs::create_directories(programFolder_);
     fs::create_directories(windowsFolder_);
-    for (const char* name : {"jezyk.txt", "view.cfg"})
+    for (const char* name :
+         {"jezyk.txt", "view.cfg", "opisy.txt", "odzywki.txt", "konw.txt", "gracz.rd", "orginal.rd"})
         fs::copy_file(fs::path(ZARNA_PROGRAM_DIR) / name, programFolder_ / name);
     fs::copy_file(ZARNA_STUB_ENGINE, programFolder_ / "liblewomat.so");
     ::setenv("ZARNA_WINDIR", windowsFolder_.c_str(), 1);
@@ -67,8 +68,8 @@ void GameWindowTest::WriteSettingsFile(const std::string& name, const std::strin
 void GameWindowTest::RemoveProgramFile(const std::string& name) { fs::remove(programFolder_ / name); }
 
 void GameWindowTest::CreateGame() {
-    program_ = std::make_unique<GameProgram>();
-    SetPlainMessageSink([this](std::string_view text) { plainMessages_.push_back(Cp1250ToUtf8(text)); });
+    program_ = std::make_unique<GameProgram>(
+        [this](std::string_view text) { plainMessages_.push_back(Cp1250ToUtf8(text)); });
     program_->CreateWindows();
     program_->Main()->EditPersonalData = [this] { ++personalDataFlows_; };
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "game/logic/convention_files.h"
 #include "game/ui/core/local_persons.h"
 #include "game/ui/core/settings_file.h"
 #include "game/ui/core/uStale.h"
@@ -61,6 +62,19 @@ TEST_F(GameWindow, FirstStartWithoutSettingsOrPersons) {
     EXPECT_TRUE(main.Engine().Loaded());
     EXPECT_TRUE(plainMessages_.empty()) << plainMessages_.front();
     for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(main.Game().Seats[seat].Seat, seat);
+    EXPECT_EQ(main.Game().Conventions, LoadConventionsAtStart(DataFilePaths(programFolder_)).Block);
+}
+
+TEST_F(GameWindow, MissingDataFilesAreReportedAndStartUpGoesOn) {
+    RemoveProgramFile("opisy.txt");
+    RemoveProgramFile("gracz.rd");
+    StartGame();
+    ASSERT_EQ(plainMessages_.size(), 2u);
+    EXPECT_NE(plainMessages_[0].find("opisy.txt"), std::string::npos) << plainMessages_[0];
+    EXPECT_NE(plainMessages_[1].find("gracz.rd"), std::string::npos) << plainMessages_[1];
+    EXPECT_EQ(program_->Main()->Game().Conventions,
+              LoadConventionsAtStart(DataFilePaths(programFolder_)).Block);
+    EXPECT_EQ(program_->Main()->Phase(), GamePhase::Seating);
 }
 
 TEST_F(GameWindow, MissingViewSettingsAreReportedAndDefaultsApply) {
@@ -222,6 +236,7 @@ TEST_F(GameWindow, SavedSettingsAreRestoredAndLimited) {
     settings.BackSet = 3;
     settings.ColourSet = 9;
     settings.SoundsOn = false;
+    settings.Conventions.Bytes[0] = 3;
     settings.DialogFolder = "/home/gry";
     std::array<SeatRecord, kSeatCount> seats;
     for (int seat = 0; seat < kSeatCount; ++seat) seats[seat].Seat = SeatIndex(seat);
@@ -242,6 +257,7 @@ TEST_F(GameWindow, SavedSettingsAreRestoredAndLimited) {
     EXPECT_FALSE(main.SoundsOn);
     EXPECT_FALSE(main.mDzwieki->isChecked());
     EXPECT_EQ(main.GameDialogFolder, "/home/gry");
+    EXPECT_EQ(main.Game().Conventions.SystemCode(), 3);  // in place of the player's file
     EXPECT_EQ(main.Game().Seats[kEast].Kind, PlayerKind::Computer);
     EXPECT_EQ(main.Game().Seats[kWest].Kind, PlayerKind::LocalHuman);
 }

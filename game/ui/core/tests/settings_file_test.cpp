@@ -98,6 +98,7 @@ TEST(SettingsFile, DamagedFileIsRefusedAndSaysWhere) {
          {msg::kProblemEndsEarly, int(seats + 452)}},
         {"view flag", [](auto& b) { b[0] = 2; }, {msg::kProblemBadByte, 0}},
         {"system code", [](auto& b) { b[4] = 10; }, {msg::kProblemBadByte, 4}},
+        {"convention option", [](auto& b) { b[4 + 2] = 3; }, {msg::kProblemBadByte, 6}},
         {"sounds flag", [](auto& b) { b[37] = 7; }, {msg::kProblemBadByte, 37}},
         {"music flag", [](auto& b) { b[38] = 255; }, {msg::kProblemBadByte, 38}},
         {"seat kind", [&](auto& b) { b[seats + 352] = 4; }, {msg::kProblemBadByte, int(seats + 352)}},
