@@ -500,6 +500,9 @@ void TfMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     QWidget* client = ClientArea();
     przycisk->move(client->width() - przycisk->width() - 5, client->height() - przycisk->height() - 5);
+    // the table window stays maximised
+    if (shown_ && isVisible() && !isMaximized() && !isMinimized())
+        QTimer::singleShot(0, this, &QWidget::showMaximized);
 }
 
 void TfMain::NetTimerTimer() {

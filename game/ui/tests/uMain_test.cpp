@@ -127,6 +127,17 @@ TEST_F(GameWindow, CaptionsAndTextsComeFromTheLanguageFile) {
     AssignBuiltInMessageTexts();
 }
 
+TEST_F(GameWindow, WithoutLanguageFileCaptionsAreEmptyAndMessagesBuiltIn) {
+    RemoveProgramFile("jezyk.txt");
+    StartGame();
+    TfMain& main = *program_->Main();
+    EXPECT_EQ(main.Gra1->title(), "");
+    EXPECT_EQ(main.mKoniec->text(), "");
+    EXPECT_EQ(main.przycisk->text(), "&Rozpocznij");
+    EXPECT_EQ(Cp1250ToUtf8(MessageText(msg::kExitTitle)), "Wyjście z gry");
+    EXPECT_TRUE(plainMessages_.empty());
+}
+
 TEST_F(GameWindow, MenusHaveTheirShortcutsAndStartStates) {
     StartGame();
     TfMain& main = *program_->Main();
@@ -312,6 +323,8 @@ TEST_F(GameWindow, Screenshot) {
         program_->About()->bOK->click();
     });
     main.mABout->trigger();
+    TfWineta splash(programFolder_);
+    SaveScreenshot(splash, "splash");
 }
 
 }  // namespace
