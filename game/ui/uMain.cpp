@@ -290,7 +290,8 @@ void TfMain::ReadLocalPersons() {
     if (!bytes) ShowPlainMessage(MessageText(msg::kFileReadError) + kLocalPersonsFile);
     if (read.Problem) ReportDamagedFile(file, *read.Problem, true);
     for (const LocalPerson& person : read.Persons) AddLocalPerson(person);
-    if (read.Persons.empty() && EditPersonalData) EditPersonalData();
+    // a file that could not be used counts as missing
+    if ((!bytes || read.Problem) && EditPersonalData) EditPersonalData();
 }
 
 void TfMain::WriteLocalPersons() {
