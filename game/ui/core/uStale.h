@@ -146,6 +146,26 @@ inline constexpr int kProblemNotANumber = 330;
 inline constexpr int kProblemOutOfRange = 331;
 inline constexpr int kProblemTextTooLong = 332;
 inline constexpr int kProblemEmptyName = 333;
+inline constexpr int kRefusalTitle = 334;
+inline constexpr int kCallRefused = 335;
+inline constexpr int kCardRefused = 336;
+inline constexpr int kReasonNotACall = 337;
+inline constexpr int kReasonBidTooLow = 338;
+inline constexpr int kReasonDoubleRefused = 339;
+inline constexpr int kReasonRedoubleRefused = 340;
+inline constexpr int kReasonAuctionOver = 341;
+inline constexpr int kReasonNotOnTurn = 342;
+inline constexpr int kReasonNotACard = 343;
+inline constexpr int kReasonTrickFull = 344;
+inline constexpr int kReasonMustFollowSuit = 345;
+inline constexpr int kReasonNotInHand = 346;
+inline constexpr int kReasonNoPlay = 347;
+inline constexpr int kComputerFailed = 348;
+inline constexpr int kGameCannotResume = 349;
+inline constexpr int kReasonCardsRepeat = 350;
+inline constexpr int kReasonCardsMissing = 351;
+inline constexpr int kReasonIllegalAuction = 352;
+inline constexpr int kReasonInconsistentPlay = 353;
 }  // namespace msg
 
 // The current text of a message (CP1250); empty for an index that names no message text.

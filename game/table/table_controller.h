@@ -1,0 +1,233 @@
+// The deal life cycle of the main window without any window: seating, dealing, the auction, the play,
+// the computer's calls and cards, the hints and the score phase. The window shell implements the ports
+// and turns clicks, keys, timers and game messages into the calls below.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/logic/deal_history.h"
+#include "game/logic/uZarna.h"
+#include "game/table/call_rules.h"
+#include "game/table/score_sheet.h"
+#include "game/table/table_ports.h"
+#include "platform/random.h"
+
+namespace zarna {
+
+struct TablePorts {
+    TableDialogs& Dialogs;
+    TableView& View;
+    SoundPlayer& Sound;
+    ComputerPlayers& Computer;
+    CardEngine& Engine;
+    NetSession& Net;
+    const Roster& Persons;
+};
+
+// Who delivers a call or a card: every kind of player comes through the same door.
+enum class InputSource { Computer, LocalHuman, Network };
+
+// The main window's flags of the turn chains.
+struct FlowFlags {
+    bool StopRequested = false;        // the next turn step clears it and stops
+    bool DiscardComputerCard = false;  // a computer card computed meanwhile is dropped
+    bool HintRequested = false;        // the computer's choice is wanted as a hint only
+    bool HumanToBid = false;           // a local human makes the next call
+    bool AwaitingNetworkCall = false;  // the next call comes as a game message
+    bool HumanPlaysOwnHand = false;    // from the hand drawn at the bottom
+    bool HumanPlaysDummy = false;      // from the hand drawn at the top
+    bool AwaitingNetworkCard = false;
+    bool TrickAwaitsCollection = false;
+    bool AutoPlay = false;
+    bool AutoBid = false;
+    bool DummyPlaysForComputer = false;  // a local human dummy plays the computer declarer's cards
+    bool CardsWindowShown = false;
+};
+
+// The menu items whose state the turn steps set; the layouts of each phase set the rest.
+struct TurnMenus {
+    bool Hint = false;            // "Co za&licytować" / "Co &zagrać"
+    bool AutoPlayItem = false;    // "Rozegraj &automatycznie"
+    bool AutoBidItem = false;     // "&Licytuj automatycznie"
+    bool Claim = false;           // "&Biorę resztę"
+    bool Undo = false;            // "&Cofnij"
+    bool UndoToPosition = false;  // "Do &pozycji..."
+    bool UndoPlay = false;        // "Cofnij rozgrywke do pozycji"
+    bool UndoPopups = false;      // the history grids' pop-up menus open on a right click
+    bool RevealCards = false;     // "&Odkryj karty", "&Zakryj karty"
+    bool TrickAgain = false;      // "Lewa od nowa"
+    bool NetworkItem = false;     // "&Sieciowa"
+    bool Conventions = true;      // "&Konwencja licytacji"
+    bool ConventionsEditable = true;
+};
+
+// The big button of the seating phase: it starts a new game or continues the one in progress.
+enum class StartButton { Start, Continue };
+
+class TableController {
+  public:
+    TableController(GameState& game, DealHistory& history, const TablePorts& ports, Random& random,
+                    std::filesystem::path programFolder);
+
+    // Deal life cycle.
+    void ResetDealState();
+    void EnterLobby(bool ask);
+    bool ConfirmAbandonGame(bool ask);
+    void StartNextDeal();
+    void DrawDealerAtRandom();
+    void StartBidding();
+    void ResumeGame();
+    void przyciskClick();
+    void mRozpocznijClick();
+
+    // Auction.
+    void NextBiddingTurn();
+    void ChooseComputerBid();
+    void ApplyBid();
+    void CheckAuctionEnd();
+    void UpdateBidBox();
+    void gOdzywkiMouseDown(int row, int column);  // a left click on the bid box cell
+    void mCOLicytowacClick();                     // the hint item, in the auction and in the play
+
+    // Play.
+    void StartPlay();
+    void NextPlayTurn();
+    void ShowTrickState();
+    void PlayChosenCard(bool fromNetwork);
+    void AfterCardPlayed();
+    void CollectTrick(bool clicked);
+    void FinishDeal();
+    // A left click on the table: the card hit in the hand drawn at the bottom and at the top, if any,
+    // and whether the point lies in the trick area.
+    struct TableHit {
+        std::optional<CardEntry> BottomCard;
+        std::optional<CardEntry> TopCard;
+        bool TrickArea = false;
+        bool CardsWindowVisible = false;
+    };
+    void FormMouseDown(const TableHit& hit);
+    void CollectKey();                      // Enter while a trick waits
+    void gKartyClick(int column, int row);  // the cards window
+
+    // Computer card and hints.
+    void ChooseComputerCard();
+    void mCoZagracClick();
+
+    // Score phase.
+    void UstawPunktacje();
+    void mWynikClick();
+    void bKolejneClick();
+
+    // The one door for calls and cards: seat P calls X, seat P plays C. An illegal call or card, or one
+    // from a source that is not on turn, is refused with a message and changes nothing.
+    bool DeliverCall(SeatIndex seat, const BidRecord& call, InputSource source);
+    bool DeliverCard(SeatIndex seat, const CardEntry& card, InputSource source);
+
+    // Saving the game belongs to the saved-game file; the abandon question offers it through this.
+    void SetSaveGameHandler(std::function<void()> saveAs) { saveGameAs_ = std::move(saveAs); }
+
+    const GameState& Game() const { return game_; }
+    const DealHistory& History() const { return history_; }
+    GamePhase Phase() const { return phase_; }
+    const FlowFlags& Flags() const { return flags_; }
+    FlowFlags& MutableFlags() { return flags_; }
+    const TurnMenus& Menus() const { return menus_; }
+    const BidBoxState& BidBox() const { return bidBox_; }
+    const BidRecord& BidBuffer() const { return bidBuffer_; }
+    const CardEntry& ChosenCard() const { return chosenCard_; }
+    uint8_t CardSearchLevel() const { return cardSearchLevel_; }
+    // By screen position 1..4 (index 0..3): the hand drawn there is face up.
+    const std::array<bool, kSeatCount>& FaceUp() const { return faceUp_; }
+    std::array<bool, kSeatCount>& RevealedSeats() { return revealedSeats_; }
+    StartButton StartButtonMode() const { return startButton_; }
+    bool StartButtonVisible() const { return startButtonVisible_; }
+    ScoreButton ScoreButtonMode() const { return scoreButton_; }
+    ScoreSheet CurrentScoreSheet() const { return BuildScoreSheet(history_); }
+
+  private:
+    enum class Step : uint8_t { None, NextBiddingTurn, NextPlayTurn, StartNextDeal, StartPlay, FinishDeal };
+
+    // Runs an operation; when it is the outermost one, the steps it hands on run after it, one by one,
+    // so the turn chains are loops. A step handed on while one is waiting replaces it.
+    template <typename Body>
+    void Chain(Body body);
+    void Post(Step next) { pending_ = next; }
+    void RunStep(Step step);
+    // Every call, card, collection and new deal moves the epoch on; a step that showed a box or let
+    // events through goes on only when nothing moved meanwhile.
+    void Advance() { ++epoch_; }
+    bool Moved(uint64_t mark) const { return epoch_ != mark; }
+
+    void ShowLobbyLayout();
+    void ShowBiddingLayout();
+    void ShowPlayLayout();
+    void ShowBiddingTurn();
+    // The computer's call for the seat to call, into BidBuffer; false when the bidder failed.
+    bool ComputeBid();
+    void UpdateTurnIndicator();
+    void UpdatePlayerPanels();
+    void DealAndSendHands();
+    void AskTwoWays(bool stopAtPrintingError);
+    void PlaySoundFile(std::string_view relativeName, bool wait);
+    void Refuse(int textIndex, std::string_view what, SeatIndex seat, int reason);
+    void ReportComputerFailure(SeatIndex seat, std::string_view why);
+    void Send(uint8_t type, std::span<const uint8_t> payload = {});
+    bool MayCall(SeatIndex seat, InputSource source) const;
+    bool MayPlay(SeatIndex seat, InputSource source) const;
+    void PlayClickedCard(const CardEntry& card);
+
+    PlayerKind KindOf(std::optional<SeatIndex> seat) const;
+    int LocalHumans() const;
+    bool AllComputers() const;
+    bool AnyVacant() const;
+    bool IsHostStation() const { return ports_.Net.GameOpen() && ports_.Net.IsHost(); }
+    SeatIndex Declarer() const { return PartnerSeat(game_.Dummy); }
+    int ScreenIndexOf(std::optional<SeatIndex> seat) const;
+
+    GameState& game_;
+    DealHistory& history_;
+    TablePorts ports_;
+    Random& random_;
+    std::filesystem::path programFolder_;
+    std::function<void()> saveGameAs_;
+
+    GamePhase phase_ = GamePhase::Idle;
+    FlowFlags flags_;
+    TurnMenus menus_;
+    BidBoxState bidBox_;
+    BidRecord bidBuffer_;
+    CardEntry chosenCard_;
+    uint8_t cardSearchLevel_ = 0;
+    std::array<bool, kSeatCount> faceUp_{};
+    std::array<bool, kSeatCount> revealedSeats_{};
+    StartButton startButton_ = StartButton::Start;
+    bool startButtonVisible_ = false;
+    ScoreButton scoreButton_ = ScoreButton::Ok;
+
+    bool driving_ = false;
+    Step pending_ = Step::None;
+    uint64_t epoch_ = 0;
+};
+
+template <typename Body>
+void TableController::Chain(Body body) {
+    if (driving_) {
+        body();
+        return;
+    }
+    struct Driving {
+        bool& flag;
+        explicit Driving(bool& f) : flag(f) { flag = true; }
+        ~Driving() { flag = false; }
+    } driving(driving_);
+    body();
+    while (pending_ != Step::None) RunStep(std::exchange(pending_, Step::None));
+}
+
+}  // namespace zarna
