@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <cmath>
 #include <iostream>
 
 #include "game/logic/game_logs.h"
@@ -35,11 +34,6 @@ const QColor kClothFallback(0, 96, 48);  // the table cloth when its picture is 
 QSize ScreenSize() {
     QScreen* screen = QApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(800, 600);
-}
-
-// Reference units of the 800 x 600 frame to pixels of the display.
-int ScaleToScreen(int units, int screenPixels, int reference) {
-    return static_cast<int>(std::nearbyint(double(units) * screenPixels / reference));
 }
 
 TGOkno* FloatingWindow(QWidget* parent, const char* name, const char* caption) {
@@ -76,6 +70,11 @@ TfMain::TfMain(GameState& game, QWidget* parent) : QMainWindow(parent), game_(ga
 }
 
 TfMain::~TfMain() { FormDestroy(); }
+
+ScreenScale TfMain::Scale() const {
+    const QSize screen = ScreenSize();
+    return ScreenScale(screen.width(), screen.height());
+}
 
 bool TfMain::NetGameOpen() const { return lobby_ && lobby_->NetGameOpen; }
 
@@ -348,9 +347,7 @@ void TfMain::FormShow() {
     ReportEngineMissing();
     ReadLocalPersons();
     if (ResetDealState) ResetDealState();
-    const QSize screen = ScreenSize();
-    for (TGPanel* panel : gracz)
-        panel->resize(ScaleToScreen(48, screen.width(), 800), ScaleToScreen(61, screen.height(), 600));
+    for (TGPanel* panel : gracz) panel->resize(ScaleX(48), ScaleY(61));
     ShowLobbyLayout();
 }
 
@@ -444,14 +441,12 @@ void TfMain::ShowLobbyLayout() {
     phase_ = GamePhase::Seating;
     RepaintTable();
 
-    const QSize screen = ScreenSize();
-    const int roseWidth = ScaleToScreen(120, screen.width(), 800),
-              roseHeight = ScaleToScreen(120, screen.height(), 600);
-    pRoza->setGeometry((screen.width() - roseWidth) / 2,
-                       (screen.height() - roseHeight) / 2 + 20 + gracz[0]->height(), roseWidth, roseHeight);
+    const int roseWidth = ScaleX(120), roseHeight = ScaleY(120);
+    pRoza->setGeometry((ScreenWidth() - roseWidth) / 2,
+                       (ScreenHeight() - roseHeight) / 2 + 20 + gracz[0]->height(), roseWidth, roseHeight);
     bmRoza->setGeometry(0, 0, roseWidth, roseHeight);
     pGracze->SetHidden(false);
-    pGracze->setGeometry(5, 5, screen.width() - 15, std::max(pGracze->height(), 120));
+    pGracze->setGeometry(5, 5, ScreenWidth() - 15, std::max(pGracze->height(), 120));
 
     przycisk->setText(Ui(MessageText(dealUnderWay ? msg::kButtonContinue : msg::kButtonStart)));
     mRozpocznij->setText(Ui(MessageText(game_.DealerPending ? msg::kButtonStart : msg::kButtonContinue)));

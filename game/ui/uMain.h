@@ -24,6 +24,7 @@
 #include "game/ui/core/engine_library.h"
 #include "game/ui/core/language_file.h"
 #include "game/ui/core/local_persons.h"
+#include "game/ui/core/screen_scale.h"
 #include "game/ui/core/view_settings.h"
 #include "platform/cd_audio.h"
 
@@ -59,6 +60,15 @@ class TfMain : public QMainWindow {
     const ViewSettings& View() const { return view_; }
     const LanguageTable& Texts() const { return languageTable_; }
     EngineLibrary& Engine() { return engine_; }
+
+    // The reference frame of the table converted with the size of the whole display.
+    ScreenScale Scale() const;
+    int ScreenWidth() const { return Scale().ScreenWidth(); }
+    int ScreenHeight() const { return Scale().ScreenHeight(); }
+    int ScaleX(int x) const { return Scale().ScaleX(x); }
+    int ScaleY(int y) const { return Scale().ScaleY(y); }
+    int UnscaleX(int x) const { return Scale().UnscaleX(x); }
+    int UnscaleY(int y) const { return Scale().UnscaleY(y); }
     const std::vector<LocalPerson>& LocalPersons() const { return localPersons_; }
     void AddLocalPerson(const LocalPerson& person) { localPersons_.push_back(person); }
 
