@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "netlib/errors.h"
 #include "netlib/host_addresses.h"
@@ -28,12 +29,32 @@ std::optional<sockaddr_in> Resolve(const std::string& host, uint16_t port) {
 
 }  // namespace
 
+// The client's end of both game-data streams as its hops see it.
+class Client::StreamPort final : public HopPort {
+  public:
+    explicit StreamPort(Client& client) : client_(client) {}
+    NetPacket* Allocate() override { return client_.Allocate(); }
+    void Release(NetPacket* packet) override { client_.Release(packet); }
+    void Transmit(NetPacket* packet) override { client_.Send(packet); }
+    // Once the stream is lost its reader gets only the error: what arrives is answered and let go.
+    void Deliver(NetPacket* packet) override {
+        if (!client_.connectionLost_.load() && client_.incoming_.Push(packet)) return;
+        client_.Release(packet);
+        client_.connectionLost_.store(true);
+    }
+
+  private:
+    Client& client_;
+};
+
 Client::Client(uint32_t flags, uint16_t serverPort, std::span<const uint8_t> dataPack)
     : tunables_(CurrentTunables()),
       serverPort_(serverPort),
       packLength_(static_cast<uint32_t>(dataPack.size())),
       packSum_(ByteSum(dataPack)),
-      flags_(flags & ~(kOwnerBit | kJoinedBit)) {}
+      flags_(flags & ~(kOwnerBit | kJoinedBit)),
+      toServer_(tunables_.gameData),
+      fromServer_(HopReceiver::kClientReach, tunables_.gameData) {}
 
 Client::~Client() { StopThreads(); }
 
@@ -112,7 +133,9 @@ const char* Client::JoinGame(uint8_t* playerDesc) {
     if (!playerDesc) return ErrorText(NetError::InvalidParameter);
     const auto length = PlayerDescLength({playerDesc, kDescSlotSize});
     if (!length || *length > kMaxJoinPlayerDesc) return ErrorText(NetError::InvalidParameter);
-    currentGame_.store(GetU32(playerDesc + player_desc::kGameId));
+    const uint32_t gameId = GetU32(playerDesc + player_desc::kGameId);
+    currentGame_.store(gameId);
+    PrepareStreamsFor(gameId);
     for (int attempt = 0; attempt < kJoinAttempts; ++attempt) {
         NetPacket* packet = Allocate();
         if (!packet) return ErrorText(NetError::Generic);
@@ -187,6 +210,7 @@ const char* Client::StartGame() {
 
 const char* Client::LeaveGame() {
     if (!Joined()) return ErrorText(NetError::NotJoined);
+    LeaveStreams();
     if (const char* error = SendWords(MessageType::LeaveGame, currentGame_.load(), ownId_.load()))
         return error;
     std::this_thread::sleep_for(tunables_.leavePause);
@@ -195,6 +219,7 @@ const char* Client::LeaveGame() {
 
 const char* Client::AbortGame() {
     if (Joined() && Owner()) {
+        LeaveStreams();
         if (const char* error = SendWords(MessageType::LeaveGame, currentGame_.load(), kAllPlayers))
             return error;
         std::this_thread::sleep_for(tunables_.leavePause);
@@ -209,6 +234,7 @@ const char* Client::Kick(uint32_t playerId) {
     if (!Joined()) return ErrorText(NetError::NotJoined);
     if (playerId == ownId_.load()) {
         if (Owner()) return AbortGame();
+        LeaveStreams();
         return SendWords(MessageType::LeaveGame, currentGame_.load(), playerId);
     }
     if (!Owner()) return ErrorText(NetError::NotOwner);
@@ -274,6 +300,13 @@ void Client::Dispatch(NetPacket* packet) {
             return OnLeaveGame(packet);
         case MessageType::Message:
             return OnMessage(packet);
+        case MessageType::GameData:
+            return OnGameData(packet);
+        case MessageType::GameDataAck:
+        case MessageType::GameDataNack:
+            return OnGameDataAnswer(packet);
+        case MessageType::DataPack:
+            return OnDataPack(packet);
         default:
             return Drop(packet);
     }
@@ -299,6 +332,10 @@ void Client::OnAnswer(NetPacket* packet) {
         } else if (toJoin) {
             ownId_.store(*word);
             flags_.fetch_or(kJoinedBit);
+            {
+                std::lock_guard streams(gameDataMutex_);
+                streamGame_ = currentGame_.load();
+            }
             state_ = RequestState::Answered;
         } else {
             flags_.fetch_or(kOwnerBit);
@@ -356,12 +393,176 @@ void Client::OnLeaveGame(NetPacket* packet) {
             return playerId == kAllPlayers || GetU32(p.data() + player_desc::kPlayerId) == playerId;
         });
     }
-    if (playerId == kAllPlayers || playerId == ownId_.load()) gameStarted_.store(false);
+    if (playerId == kAllPlayers || playerId == ownId_.load()) {
+        gameStarted_.store(false);
+        EndStreams(words->first);
+    }
     Release(packet);
 }
 
 void Client::OnMessage(NetPacket* packet) {
     if (!ReadMessage(*packet) || !messages_.Push(packet)) return Drop(packet);
+}
+
+const char* Client::Write(const uint8_t* data, int32_t length) {
+    if (!data || length == 0) return Flush();
+    if (length < 0) return ErrorText(NetError::InvalidParameter);
+    if (connectionLost_.load()) return ErrorText(NetError::ConnectionLost);
+    {
+        std::lock_guard lock(gameDataMutex_);
+        if (!streamGame_) return ErrorText(NetError::NotJoined);
+    }
+    const auto bytes = std::span<const uint8_t>(data, static_cast<size_t>(length));
+    for (size_t done = 0; done < bytes.size();) {
+        if (!outgoing_) {
+            outgoing_ = Allocate();
+            if (!outgoing_) return ErrorText(NetError::Generic);
+            outgoing_->SetHeader(MessageType::GameData, 0, 0, 4);
+            PutU32(outgoing_->Payload(), ownId_.load());
+        }
+        const size_t filled = outgoing_->Size();
+        const size_t taken = std::min(kMaxPayload - filled, bytes.size() - done);
+        std::memcpy(outgoing_->Payload() + filled, bytes.data() + done, taken);
+        outgoing_->SetHeader(MessageType::GameData, 0, 0, static_cast<uint16_t>(filled + taken));
+        done += taken;
+        if (outgoing_->Size() == kMaxPayload) {
+            if (const char* error = Flush()) return error;
+        }
+    }
+    return nullptr;
+}
+
+// A packet holding only the sender's id waits for the next bytes.
+const char* Client::Flush() {
+    if (!outgoing_ || outgoing_->Size() <= 4) return nullptr;
+    NetPacket* packet = std::exchange(outgoing_, nullptr);
+    std::lock_guard lock(gameDataMutex_);
+    StreamPort port(*this);
+    if (!streamGame_) {
+        Release(packet);
+        return ErrorText(NetError::NotJoined);
+    }
+    if (connectionLost_.load() || !toServer_.Offer(packet, std::chrono::steady_clock::now(), port)) {
+        Release(packet);
+        connectionLost_.store(true);
+        return ErrorText(NetError::ConnectionLost);
+    }
+    return nullptr;
+}
+
+const char* Client::Read(uint32_t* sender, uint8_t* buffer, int32_t* length) {
+    if (!sender || !length || (!buffer && *length > 0)) return ErrorText(NetError::InvalidParameter);
+    if (connectionLost_.load()) return ErrorText(NetError::ConnectionLost);
+    if (!reading_) {
+        reading_ = incoming_.Pop();
+        readPosition_ = 4;
+    }
+    if (!reading_) {
+        *length = 0;
+        return nullptr;
+    }
+    *sender = GetU32(reading_->Payload());
+    const size_t copied = std::min<size_t>(std::max(*length, 0), reading_->Size() - readPosition_);
+    if (copied) std::memcpy(buffer, reading_->Payload() + readPosition_, copied);
+    readPosition_ += copied;
+    *length = static_cast<int32_t>(copied);
+    if (readPosition_ >= reading_->Size()) Release(std::exchange(reading_, nullptr));
+    return nullptr;
+}
+
+const char* Client::GetDataPack(uint8_t* buffer, int32_t capacity, int32_t* length) {
+    if (!length) return ErrorText(NetError::InvalidParameter);
+    std::lock_guard lock(packMutex_);
+    const bool complete = !pack_.empty() && packReceived_ == pack_.size();
+    *length = complete ? static_cast<int32_t>(pack_.size()) : 0;
+    if (complete && buffer && capacity >= *length) std::memcpy(buffer, pack_.data(), pack_.size());
+    return nullptr;
+}
+
+void Client::PrepareStreamsFor(uint32_t gameId) {
+    {
+        std::lock_guard lock(gameDataMutex_);
+        if (streamGame_ == gameId) return;  // a repeated join: the server keeps the streams too
+        streamGame_.reset();
+        StreamPort port(*this);
+        toServer_.Clear(port);
+        fromServer_.Clear(port);
+        while (NetPacket* unread = incoming_.Pop()) Release(unread);
+        connectionLost_.store(false);
+    }
+    if (outgoing_) Release(std::exchange(outgoing_, nullptr));
+    if (reading_) Release(std::exchange(reading_, nullptr));
+    std::lock_guard lock(packMutex_);
+    if (packReceived_ < pack_.size()) {
+        pack_.clear();
+        packReceived_ = 0;
+    }
+}
+
+void Client::EndStreams(uint32_t gameId) {
+    std::lock_guard lock(gameDataMutex_);
+    if (streamGame_ && *streamGame_ != gameId) return;  // a late word about an earlier game
+    streamGame_.reset();
+    StreamPort port(*this);
+    toServer_.Clear(port);
+    fromServer_.Clear(port);
+}
+
+void Client::LeaveStreams() {
+    std::lock_guard lock(gameDataMutex_);
+    streamGame_.reset();
+}
+
+void Client::OnGameData(NetPacket* packet) {
+    if (!ReadGameData(*packet) || (incoming_.Count() >= kMaxIncoming && !connectionLost_.load())) {
+        return Drop(packet);
+    }
+    std::lock_guard lock(gameDataMutex_);
+    if (!streamGame_) return Drop(packet);
+    StreamPort port(*this);
+    if (!fromServer_.OnGameData(packet, std::chrono::steady_clock::now(), port)) connectionLost_.store(true);
+}
+
+void Client::OnGameDataAnswer(NetPacket* packet) {
+    if (!IsGameDataAnswer(*packet)) return Drop(packet);
+    {
+        std::lock_guard lock(gameDataMutex_);
+        StreamPort port(*this);
+        toServer_.OnAnswer(packet->Type(), packet->Sequence(), std::chrono::steady_clock::now(), port);
+    }
+    Release(packet);
+}
+
+void Client::OnTimers() {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(gameDataMutex_);
+    StreamPort port(*this);
+    toServer_.OnTimer(now, port);
+    if (toServer_.Broken()) {
+        toServer_.Clear(port);
+        connectionLost_.store(true);
+    }
+    fromServer_.OnTimer(now, port);
+}
+
+// Chunks are taken only in order, so a lost or reordered one leaves the pack incomplete rather than
+// wrong.
+void Client::OnDataPack(NetPacket* packet) {
+    const auto chunk = ReadDataPackChunk(*packet);
+    if (!chunk || chunk->totalLength == 0 || chunk->totalLength > kMaxDataPack) return Drop(packet);
+    {
+        std::lock_guard lock(packMutex_);
+        if (pack_.empty() && chunk->offset == 0) {
+            pack_.assign(chunk->totalLength, 0);
+            packReceived_ = 0;
+        }
+        const bool next = chunk->totalLength == pack_.size() && chunk->offset == packReceived_ &&
+                          chunk->bytes.size() <= pack_.size() - packReceived_;
+        if (!next) return Drop(packet);
+        std::memcpy(pack_.data() + packReceived_, chunk->bytes.data(), chunk->bytes.size());
+        packReceived_ += chunk->bytes.size();
+    }
+    Release(packet);
 }
 
 }  // namespace lanpost

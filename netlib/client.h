@@ -1,5 +1,6 @@
 // The client: its connection to one server, the lobby requests with their waits, the player list
-// the server keeps it informed of, and private messages.
+// the server keeps it informed of, private messages, the game-data streams to and from the server,
+// and the data pack the server sends.
 #pragma once
 
 #include <atomic>
@@ -7,10 +8,12 @@
 #include <cstdint>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "netlib/game_data_hop.h"
 #include "netlib/station.h"
 #include "netlib/tunables.h"
 
@@ -26,6 +29,10 @@ class Client : public Station {
     static constexpr int kJoinAttempts = 3;
     static constexpr uint32_t kOwnerBit = 1u << 30;
     static constexpr uint32_t kJoinedBit = 1u << 31;
+    // Game data delivered and not yet read; beyond it arriving game data is refused until the
+    // reader catches up, and the server sends it again.
+    static constexpr size_t kMaxIncoming = 4096;
+    static constexpr size_t kMaxDataPack = 64 * 1024 * 1024;
 
     Client(uint32_t flags, uint16_t serverPort, std::span<const uint8_t> dataPack);
     ~Client() override;
@@ -45,9 +52,13 @@ class Client : public Station {
     const char* KickBan(uint32_t playerId);
     const char* SendMessage(uint32_t target, const uint8_t* data, int32_t length);
     const char* ReceiveMessage(uint32_t* sender, uint8_t* buffer, int32_t* length);
+    const char* Write(const uint8_t* data, int32_t length);
+    const char* Read(uint32_t* sender, uint8_t* buffer, int32_t* length);
+    const char* GetDataPack(uint8_t* buffer, int32_t capacity, int32_t* length);
 
   private:
     enum class RequestState { Answered, Denied, AwaitingNewGame, AwaitingList, AwaitingJoin };
+    class StreamPort;
 
     void Dispatch(NetPacket* packet) override;
     bool AcceptsSource(const sockaddr_in& source) const override { return SameHost(source, server_); }
@@ -58,6 +69,19 @@ class Client : public Station {
     void OnPlayerList(NetPacket* packet);
     void OnLeaveGame(NetPacket* packet);
     void OnMessage(NetPacket* packet);
+    void OnGameData(NetPacket* packet);
+    void OnGameDataAnswer(NetPacket* packet);
+    void OnDataPack(NetPacket* packet);
+    void OnTimers() override;
+
+    const char* Flush();
+    // The streams of a game the client has not been in start at number 0; so do its unread data,
+    // the pack it has not received whole, and the connection-lost state.
+    void PrepareStreamsFor(uint32_t gameId);
+    // The game named a LEAVEGAME for this client: the server has forgotten its streams.
+    void EndStreams(uint32_t gameId);
+    // After a leave of its own: the next join starts afresh.
+    void LeaveStreams();
 
     // Sends the request and waits for its answer; false when none came in time.
     bool Await(NetPacket* packet, RequestState awaiting);
@@ -94,6 +118,22 @@ class Client : public Station {
     std::list<std::vector<uint8_t>> players_;  // descriptions, newest first
 
     PacketQueue messages_{kMaxMessages};
+
+    // Game data: the stream to the server, the stream from it and the game they belong to.
+    std::mutex gameDataMutex_;
+    HopSender toServer_;
+    HopReceiver fromServer_;
+    std::optional<uint32_t> streamGame_;
+    PacketQueue incoming_{kMaxIncoming + HopReceiver::kClientReach + 1};
+    std::atomic<bool> connectionLost_{false};
+    // The calling thread's: the packet being written, the one being read and where.
+    NetPacket* outgoing_ = nullptr;
+    NetPacket* reading_ = nullptr;
+    size_t readPosition_ = 0;
+
+    std::mutex packMutex_;
+    std::vector<uint8_t> pack_;  // empty until the first chunk
+    size_t packReceived_ = 0;
 };
 
 // Discovery: a HELLO broadcast to `port`, then the WELCOME replies for `seconds`.

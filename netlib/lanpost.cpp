@@ -162,6 +162,21 @@ const char* net_client_recv_message(NetClient* client, uint32_t* sender, void* b
     return client->client.ReceiveMessage(sender, static_cast<uint8_t*>(buffer), length);
 }
 
+const char* net_client_write(NetClient* client, const void* data, int32_t length) {
+    if (!client) return ErrorText(NetError::InvalidObject);
+    return client->client.Write(static_cast<const uint8_t*>(data), length);
+}
+
+const char* net_client_read(NetClient* client, uint32_t* sender, void* buffer, int32_t* length) {
+    if (!client) return ErrorText(NetError::InvalidObject);
+    return client->client.Read(sender, static_cast<uint8_t*>(buffer), length);
+}
+
+const char* net_client_get_datapack(NetClient* client, void* buffer, int32_t capacity, int32_t* length) {
+    if (!client) return ErrorText(NetError::InvalidObject);
+    return client->client.GetDataPack(static_cast<uint8_t*>(buffer), capacity, length);
+}
+
 const char* net_client_player_kick(NetClient* client, uint32_t player) {
     if (!client) return ErrorText(NetError::InvalidObject);
     return client->client.Kick(player);

@@ -83,6 +83,20 @@ LANPOST_API const char* net_client_send_message(NetClient* client, uint32_t targ
                                                 int32_t length);
 LANPOST_API const char* net_client_recv_message(NetClient* client, uint32_t* sender, void* buffer,
                                                 int32_t* length);
+/* Appends game data to the packet being written; null data or length 0 sends what was written, and a
+ * packet that holds 1020 bytes is sent by itself. The server passes every packet on to the other
+ * players of the game, each exactly once and in order. Never blocks. Errors: "015 NETERR You havent
+ * joined any game"; "021 NETERR Connection lost" once the stream is broken (the server stopped
+ * acknowledging, or too much is waiting). */
+LANPOST_API const char* net_client_write(NetClient* client, const void* data, int32_t length);
+/* Takes up to *length bytes of the oldest packet of game data received, never bytes of two packets;
+ * *sender is the player who wrote them, *length the bytes copied (0: nothing waiting). "021 NETERR
+ * Connection lost" once the stream is broken. */
+LANPOST_API const char* net_client_read(NetClient* client, uint32_t* sender, void* buffer, int32_t* length);
+/* *length is the length of the data pack once it has been received whole (0 until then); the pack is
+ * copied into `buffer` when it fits in `capacity`. */
+LANPOST_API const char* net_client_get_datapack(NetClient* client, void* buffer, int32_t capacity,
+                                                int32_t* length);
 LANPOST_API const char* net_client_player_kick(NetClient* client, uint32_t player);
 LANPOST_API const char* net_client_player_kickban(NetClient* client, uint32_t player);
 

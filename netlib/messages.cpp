@@ -87,6 +87,18 @@ void MakeMessage(NetPacket& packet, uint32_t target, uint32_t sender, std::span<
     Put(packet, 8, data);
 }
 
+void MakeGameDataAnswer(NetPacket& packet, MessageType type, uint8_t nextExpected) {
+    packet.SetHeader(type, nextExpected, 0, 0);
+}
+
+void MakeDataPackChunk(NetPacket& packet, uint32_t totalLength, uint32_t offset,
+                       std::span<const uint8_t> bytes) {
+    packet.SetHeader(MessageType::DataPack, 0, 0, static_cast<uint16_t>(8 + bytes.size()));
+    PutU32(packet.Payload(), totalLength);
+    PutU32(packet.Payload() + 4, offset);
+    Put(packet, 8, bytes);
+}
+
 std::optional<NewGameRequest> ReadNewGameReq(const NetPacket& packet) {
     const auto payload = packet.PayloadBytes();
     if (payload.size() < 4) return std::nullopt;
@@ -144,6 +156,22 @@ std::optional<MessageView> ReadMessage(const NetPacket& packet) {
     if (packet.Size() < 8) return std::nullopt;
     return MessageView{GetU32(packet.Payload()), GetU32(packet.Payload() + 4),
                        packet.PayloadBytes().subspan(8)};
+}
+
+std::optional<GameDataView> ReadGameData(const NetPacket& packet) {
+    if (packet.Size() < 5) return std::nullopt;
+    return GameDataView{GetU32(packet.Payload()), packet.PayloadBytes().subspan(4)};
+}
+
+std::optional<DataPackChunk> ReadDataPackChunk(const NetPacket& packet) {
+    if (packet.Size() < 9) return std::nullopt;
+    return DataPackChunk{GetU32(packet.Payload()), GetU32(packet.Payload() + 4),
+                         packet.PayloadBytes().subspan(8)};
+}
+
+bool IsGameDataAnswer(const NetPacket& packet) {
+    return (packet.Type() == MessageType::GameDataAck || packet.Type() == MessageType::GameDataNack) &&
+           packet.Size() == 0;
 }
 
 std::string ReadDenial(const NetPacket& packet, size_t maxLength) {

@@ -24,6 +24,10 @@ void MakeJoinGameReq(NetPacket& packet, uint16_t replyPort, uint32_t packLength,
 void MakePlayerListEntry(NetPacket& packet, std::span<const uint8_t> playerDesc);
 void MakePlayerListAck(NetPacket& packet, uint32_t gameId, uint32_t listedId, uint32_t ownId);
 void MakeMessage(NetPacket& packet, uint32_t target, uint32_t sender, std::span<const uint8_t> data);
+// GAMEDATA_ACK, GAMEDATA_NACK: no payload, the next expected number as sequence.
+void MakeGameDataAnswer(NetPacket& packet, MessageType type, uint8_t nextExpected);
+void MakeDataPackChunk(NetPacket& packet, uint32_t totalLength, uint32_t offset,
+                       std::span<const uint8_t> bytes);
 
 struct NewGameRequest {
     uint16_t replyPort;
@@ -60,6 +64,19 @@ std::optional<std::span<const uint8_t>> ReadPlayerListEntry(const NetPacket& pac
 // A GAME_DESC: its description, empty for the empty list (size 0).
 std::optional<std::span<const uint8_t>> ReadGameDesc(const NetPacket& packet);
 std::optional<MessageView> ReadMessage(const NetPacket& packet);
+struct GameDataView {
+    uint32_t sender;
+    std::span<const uint8_t> data;  // 1..1020 bytes
+};
+std::optional<GameDataView> ReadGameData(const NetPacket& packet);
+struct DataPackChunk {
+    uint32_t totalLength;
+    uint32_t offset;
+    std::span<const uint8_t> bytes;  // 1..1016 bytes
+};
+std::optional<DataPackChunk> ReadDataPackChunk(const NetPacket& packet);
+// GAMEDATA_ACK and GAMEDATA_NACK carry nothing.
+bool IsGameDataAnswer(const NetPacket& packet);
 // A denial's text, up to its first zero, cut to `maxLength` characters.
 std::string ReadDenial(const NetPacket& packet, size_t maxLength);
 

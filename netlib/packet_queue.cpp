@@ -21,7 +21,7 @@ void PacketPool::Release(NetPacket* packet) {
     free_ = packet;
 }
 
-void PacketQueue::Append(NetPacket* packet) {
+void PacketList::Append(NetPacket* packet) {
     packet->next = nullptr;
     if (last_) {
         last_->next = packet;
@@ -29,7 +29,22 @@ void PacketQueue::Append(NetPacket* packet) {
         first_ = packet;
     }
     last_ = packet;
-    count_.fetch_add(1, std::memory_order_relaxed);
+    ++count_;
+}
+
+NetPacket* PacketList::PopFront() {
+    NetPacket* packet = first_;
+    if (!packet) return nullptr;
+    first_ = packet->next;
+    if (!first_) last_ = nullptr;
+    packet->next = nullptr;
+    --count_;
+    return packet;
+}
+
+void PacketQueue::Append(NetPacket* packet) {
+    list_.Append(packet);
+    count_.store(list_.Count(), std::memory_order_relaxed);
 }
 
 bool PacketQueue::Push(NetPacket* packet) {
@@ -41,12 +56,8 @@ bool PacketQueue::Push(NetPacket* packet) {
 
 NetPacket* PacketQueue::Pop() {
     std::lock_guard lock(mutex_);
-    NetPacket* packet = first_;
-    if (!packet) return nullptr;
-    first_ = packet->next;
-    if (!first_) last_ = nullptr;
-    packet->next = nullptr;
-    count_.fetch_sub(1, std::memory_order_relaxed);
+    NetPacket* packet = list_.PopFront();
+    count_.store(list_.Count(), std::memory_order_relaxed);
     return packet;
 }
 

@@ -28,6 +28,22 @@ class PacketPool {
     const size_t limit_;
 };
 
+// A first-in first-out list of packets linked through their `next`, with no lock and no bound of its
+// own; the owner guards and bounds it.
+class PacketList {
+  public:
+    void Append(NetPacket* packet);
+    NetPacket* Front() const { return first_; }  // none when empty
+    NetPacket* PopFront();                       // none when empty
+    size_t Count() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+
+  private:
+    NetPacket* first_ = nullptr;
+    NetPacket* last_ = nullptr;
+    size_t count_ = 0;
+};
+
 class PacketQueue {
   public:
     explicit PacketQueue(size_t limit) : limit_(limit) {}
@@ -44,9 +60,8 @@ class PacketQueue {
     void Append(NetPacket* packet);  // under mutex_
 
     std::mutex mutex_;
-    NetPacket* first_ = nullptr;
-    NetPacket* last_ = nullptr;
-    std::atomic<size_t> count_{0};
+    PacketList list_;
+    std::atomic<size_t> count_{0};  // the list's count, readable without the mutex
     const size_t limit_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "netlib/errors.h"
 #include "netlib/host_addresses.h"
@@ -29,6 +30,22 @@ std::optional<sockaddr_in> LocalServerAddress() {
     std::lock_guard lock(TheLocalServer().mutex);
     return TheLocalServer().address;
 }
+
+// A player's end of the game-data stream as its hops see it.
+class Server::PlayerPort final : public HopPort {
+  public:
+    PlayerPort(Server& server, GameRecord& game, PlayerRecord& player)
+        : server_(server), game_(game), player_(player) {}
+    NetPacket* Allocate() override { return server_.Allocate(); }
+    void Release(NetPacket* packet) override { server_.Release(packet); }
+    void Transmit(NetPacket* packet) override { server_.SendTo(packet, player_.replyAddress); }
+    void Deliver(NetPacket* packet) override { server_.Relay(game_, player_, packet); }
+
+  private:
+    Server& server_;
+    GameRecord& game_;
+    PlayerRecord& player_;
+};
 
 uint32_t Server::PlayerRecord::Id() const { return GetU32(desc.data() + player_desc::kPlayerId); }
 
@@ -91,6 +108,11 @@ void Server::Arrived(const NetPacket& packet) { dump_.Write(packet); }
 
 void Server::Dispatch(NetPacket* packet) {
     ExpireOwnerlessGames();
+    Handle(packet);
+    RemoveBrokenPlayers();
+}
+
+void Server::Handle(NetPacket* packet) {
     switch (packet->Type()) {
         case MessageType::Hello:
             return OnHello(packet);
@@ -112,6 +134,11 @@ void Server::Dispatch(NetPacket* packet) {
             return OnKickBan(packet);
         case MessageType::Message:
             return OnMessage(packet);
+        case MessageType::GameData:
+            return OnGameData(packet);
+        case MessageType::GameDataAck:
+        case MessageType::GameDataNack:
+            return OnGameDataAnswer(packet);
         default:
             return Drop(packet);
     }
@@ -135,10 +162,7 @@ void Server::Deny(NetPacket* packet, MessageType type, const char* text, const s
 
 NetPacket* Server::CopyOf(const NetPacket& packet) {
     NetPacket* copy = Allocate();
-    if (!copy) return nullptr;
-    copy->bytes = packet.bytes;
-    copy->peer = packet.peer;
-    copy->stamp = packet.stamp;
+    if (copy) copy->CopyFrom(packet);
     return copy;
 }
 
@@ -243,7 +267,7 @@ void Server::OnJoinGameReq(NetPacket* packet) {
         if (playerCount_ >= kMaxPlayers) {
             return Deny(packet, MessageType::JoinGameDenied, ErrorText(NetError::OutOfMemory), replyTo);
         }
-        PlayerRecord player;
+        PlayerRecord player(tunables_.gameData);
         player.desc.assign(request->playerDesc.begin(), request->playerDesc.end());
         if (nextPlayerId_ == kAllPlayers) nextPlayerId_ = 0;
         PutU32(player.desc.data() + player_desc::kPlayerId, nextPlayerId_++);
@@ -406,7 +430,11 @@ void Server::RemovePlayers(Game game, uint32_t playerId) {
     });
     ResendCheck(*game);
     const size_t before = game->players.size();
-    std::erase_if(game->players, [&](const PlayerRecord& p) { return all || p.Id() == playerId; });
+    std::erase_if(game->players, [&](PlayerRecord& p) {
+        const bool removed = all || p.Id() == playerId;
+        if (removed) ForgetGameData(*game, p);
+        return removed;
+    });
     playerCount_ -= before - game->players.size();
     if (game->players.empty()) {
         RemoveGame(game);
@@ -417,6 +445,7 @@ void Server::RemovePlayers(Game game, uint32_t playerId) {
 
 void Server::RemoveGame(Game game) {
     for (NetPacket* entry : game->pending) Release(entry);
+    for (auto& player : game->players) ForgetGameData(*game, player);
     playerCount_ -= game->players.size();
     games_.erase(game);
 }
@@ -442,6 +471,107 @@ void Server::ExpireOwnerlessGames() {
             RemoveGame(current);
         }
     }
+}
+
+void Server::OnGameData(NetPacket* packet) {
+    const auto data = ReadGameData(*packet);
+    if (!data) return Drop(packet);
+    for (auto& game : games_) {
+        PlayerRecord* sender = FindPlayer(game, data->sender);
+        if (!sender) continue;
+        if (!SameAddress(sender->joinAddress, packet->peer) || RelayCongested(game, *sender)) {
+            return Drop(packet);
+        }
+        PlayerPort port(*this, game, *sender);
+        sender->fromPlayer.OnGameData(packet, Clock::now(), port);
+        return;
+    }
+    Drop(packet);
+}
+
+void Server::OnGameDataAnswer(NetPacket* packet) {
+    if (!IsGameDataAnswer(*packet)) return Drop(packet);
+    const auto now = Clock::now();
+    bool known = false;
+    for (auto& game : games_) {
+        for (auto& player : game.players) {
+            if (!SameAddress(player.joinAddress, packet->peer)) continue;
+            known = true;
+            PlayerPort port(*this, game, player);
+            player.toPlayer.OnAnswer(packet->Type(), packet->Sequence(), now, port);
+        }
+    }
+    if (!known) return Drop(packet);
+    Release(packet);
+}
+
+void Server::Relay(GameRecord& game, const PlayerRecord& from, NetPacket* packet) {
+    const auto now = Clock::now();
+    for (auto& to : game.players) {
+        if (&to == &from) continue;
+        NetPacket* copy = Allocate();
+        if (copy) copy->CopyFrom(*packet);
+        PlayerPort port(*this, game, to);
+        if (!copy || !to.toPlayer.Offer(copy, now, port)) {
+            if (copy) Release(copy);
+            MarkBroken(game, to);
+            continue;
+        }
+        SendDataPackChunk(to);
+    }
+    Release(packet);
+}
+
+// The data pack travels one chunk behind each packet of game data relayed to the player.
+void Server::SendDataPackChunk(PlayerRecord& to) {
+    if (to.dataPackProgress >= dataPack_.size()) return;
+    NetPacket* chunk = Allocate();
+    if (!chunk) return;
+    const size_t length = std::min(kMaxPayload - 8, dataPack_.size() - to.dataPackProgress);
+    MakeDataPackChunk(*chunk, static_cast<uint32_t>(dataPack_.size()), to.dataPackProgress,
+                      {dataPack_.data() + to.dataPackProgress, length});
+    SendTo(chunk, to.replyAddress);
+    to.dataPackProgress += static_cast<uint32_t>(length);
+}
+
+bool Server::RelayCongested(GameRecord& game, const PlayerRecord& from) const {
+    return std::any_of(game.players.begin(), game.players.end(), [&](const PlayerRecord& to) {
+        return &to != &from && to.toPlayer.Waiting() >= kRelayWaitingLimit;
+    });
+}
+
+void Server::OnTimers() {
+    const auto now = Clock::now();
+    for (auto& game : games_) {
+        for (auto& player : game.players) {
+            PlayerPort port(*this, game, player);
+            player.toPlayer.OnTimer(now, port);
+            if (player.toPlayer.Broken()) MarkBroken(game, player);
+            player.fromPlayer.OnTimer(now, port);
+        }
+    }
+    RemoveBrokenPlayers();
+}
+
+void Server::MarkBroken(const GameRecord& game, const PlayerRecord& player) {
+    const std::pair<uint32_t, uint32_t> ids{game.Id(), player.Id()};
+    if (std::find(broken_.begin(), broken_.end(), ids) == broken_.end()) broken_.push_back(ids);
+}
+
+// Its stream cannot be kept whole any more: the player leaves the game, and everybody is told.
+void Server::RemoveBrokenPlayers() {
+    for (const auto& [gameId, playerId] : std::exchange(broken_, {})) {
+        const Game game = FindGame(gameId);
+        if (game == games_.end() || !FindPlayer(*game, playerId)) continue;
+        AnnounceLeave(*game, playerId);
+        RemovePlayers(game, playerId);
+    }
+}
+
+void Server::ForgetGameData(GameRecord& game, PlayerRecord& player) {
+    PlayerPort port(*this, game, player);
+    player.fromPlayer.Clear(port);
+    player.toPlayer.Clear(port);
 }
 
 }  // namespace lanpost

@@ -1,5 +1,6 @@
 // The server: discovery answers, the lobby of games and players, joins and refusals, player lists,
-// start, leave, kick and ban, and private messages. Every handler runs on the receiving thread.
+// start, leave, kick and ban, private messages, and the relay of game data with the data pack.
+// Every handler and timer runs on the receiving thread.
 #pragma once
 
 #include <netinet/in.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "netlib/dump_file.h"
+#include "netlib/game_data_hop.h"
 #include "netlib/station.h"
 #include "netlib/tunables.h"
 
@@ -42,6 +44,9 @@ class Server : public Station {
     static constexpr size_t kMaxPlayersPerGame = 64;
     static constexpr size_t kMaxPlayers = 4096;
     static constexpr size_t kMaxBans = 64;
+    // Game data from a player is refused (and so sent again later) while this many packets wait for
+    // room in the window towards another player of the game.
+    static constexpr size_t kRelayWaitingLimit = HopSender::kBacklogLimit / 2;
 
     // None when no address, socket or binding can be had.
     static std::unique_ptr<Server> Start(const ServerOptions& options);
@@ -51,10 +56,14 @@ class Server : public Station {
 
   private:
     struct PlayerRecord {
+        explicit PlayerRecord(const HopTimes& times)
+            : fromPlayer(HopReceiver::kServerReach, times), toPlayer(times) {}
         std::vector<uint8_t> desc;
         sockaddr_in joinAddress{};
         sockaddr_in replyAddress{};
         uint32_t dataPackProgress = 0;
+        HopReceiver fromPlayer;
+        HopSender toPlayer;
         uint32_t Id() const;
         bool HasKey() const;
     };
@@ -64,17 +73,20 @@ class Server : public Station {
         bool started = false;
         sockaddr_in owner{};
         std::list<PlayerRecord> players;  // newest first
-        std::deque<BanEntry> bans;          // newest first
+        std::deque<BanEntry> bans;        // newest first
         std::vector<NetPacket*> pending;  // PLAYER_LIST entries sent and not yet acknowledged
         std::optional<std::chrono::steady_clock::time_point> ownerAbsentSince;
         uint32_t Id() const;
         size_t PlayerLimit() const;
     };
     using Game = std::list<GameRecord>::iterator;
+    class PlayerPort;
 
     Server(const ServerOptions& options, in_addr address);
 
     void Dispatch(NetPacket* packet) override;
+    void Handle(NetPacket* packet);
+    void OnTimers() override;
     void Arrived(const NetPacket& packet) override;
     sockaddr_in DestinationOf(const NetPacket& packet) const override { return packet.peer; }
 
@@ -88,6 +100,17 @@ class Server : public Station {
     void OnLeaveGame(NetPacket* packet);
     void OnKickBan(NetPacket* packet);
     void OnMessage(NetPacket* packet);
+    void OnGameData(NetPacket* packet);
+    void OnGameDataAnswer(NetPacket* packet);
+
+    // Sends a delivered packet of `from` on to every other player of the game.
+    void Relay(GameRecord& game, const PlayerRecord& from, NetPacket* packet);
+    void SendDataPackChunk(PlayerRecord& to);
+    bool RelayCongested(GameRecord& game, const PlayerRecord& from) const;
+    // A player whose game data can no longer be delivered is removed once the handler is done.
+    void MarkBroken(const GameRecord& game, const PlayerRecord& player);
+    void RemoveBrokenPlayers();
+    void ForgetGameData(GameRecord& game, PlayerRecord& player);
 
     void Deny(NetPacket* packet, MessageType type, const char* text, const sockaddr_in& to);
     void SendTo(NetPacket* packet, const sockaddr_in& to);
@@ -120,6 +143,7 @@ class Server : public Station {
     size_t playerCount_ = 0;
     std::list<GameRecord> games_;  // newest first
     std::chrono::steady_clock::time_point lastExpiry_{};
+    std::vector<std::pair<uint32_t, uint32_t>> broken_;  // game id, player id
 };
 
 }  // namespace lanpost

@@ -61,6 +61,10 @@ bool Station::OpenSockets(const sockaddr_in& receiveAt, const sockaddr_in& sendF
         // A send that cannot leave within a second counts as failed, so the sending thread never hangs.
         timeval timeout{1, 0};
         setsockopt(sendSocket_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        // The receiving thread wakes now and then for the timers even when nothing arrives.
+        const timeval tick{0, static_cast<suseconds_t>(
+                                  std::chrono::duration_cast<std::chrono::microseconds>(kTimerTick).count())};
+        setsockopt(receiveSocket_, SOL_SOCKET, SO_RCVTIMEO, &tick, sizeof tick);
         return true;
     }
     if (receiveSocket_ >= 0) close(receiveSocket_);
@@ -144,15 +148,25 @@ bool Station::FromOwnSender(const sockaddr_in& source) const {
     return source.sin_addr.s_addr == sendAddress_.sin_addr.s_addr;
 }
 
+void Station::RunTimersWhenDue(std::chrono::steady_clock::time_point& last) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < kTimerTick) return;
+    last = now;
+    OnTimers();
+}
+
 void Station::ReceiveLoop() {
     NetPacket* packet = nullptr;
+    auto timersRun = std::chrono::steady_clock::now();
     for (;;) {
+        RunTimersWhenDue(timersRun);
         if (!packet) packet = pool_.Allocate();
         NetPacket* into = packet ? packet : &scratchPacket_;
         sockaddr_in source{};
         socklen_t sourceLength = sizeof source;
         const ssize_t received = recvfrom(receiveSocket_, into->bytes.data(), into->bytes.size(), 0,
                                           reinterpret_cast<sockaddr*>(&source), &sourceLength);
+        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;  // a timer tick
         if (received <= 0) {
             if (stopping_.load()) break;
             continue;

@@ -1,11 +1,12 @@
 // What every server and connected client runs: two UDP sockets, a packet pool, a send queue, a
-// receiving thread that checks and dispatches datagrams and a sending thread, stopped by a QUIT
-// that the station sends to itself.
+// receiving thread that checks and dispatches datagrams and runs the owner's timers, and a sending
+// thread; both are stopped by a QUIT that the station sends to itself.
 #pragma once
 
 #include <netinet/in.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -33,6 +34,8 @@ class Station {
   public:
     static constexpr size_t kPoolLimit = 20000;
     static constexpr int kSendAttempts = 3;
+    // How often the receiving thread runs the owner's timers, also while nothing arrives.
+    static constexpr std::chrono::milliseconds kTimerTick{10};
 
     Station();
     virtual ~Station();
@@ -65,9 +68,12 @@ class Station {
     // Datagrams other than QUIT from any other source are dropped before their checksum is tested.
     virtual bool AcceptsSource(const sockaddr_in&) const { return true; }
     virtual sockaddr_in DestinationOf(const NetPacket& packet) const = 0;
+    // Runs on the receiving thread, between datagrams, about every kTimerTick.
+    virtual void OnTimers() {}
 
   private:
     void ReceiveLoop();
+    void RunTimersWhenDue(std::chrono::steady_clock::time_point& last);
     void SendLoop();
     bool FromOwnSender(const sockaddr_in& source) const;
     // A send that keeps failing is given up after kSendAttempts, so the packets behind it still leave.

@@ -60,6 +60,12 @@ void NetPacket::SetHeader(MessageType type, uint8_t sequence, uint8_t flags, uin
     PutU16(&bytes[5], size);
 }
 
+void NetPacket::CopyFrom(const NetPacket& other) {
+    bytes = other.bytes;
+    peer = other.peer;
+    stamp = other.stamp;
+}
+
 void NetPacket::WriteChecksum() { PutU16(&bytes[0], Crc16(Datagram().subspan(2))); }
 
 bool NetPacket::ChecksumMatches() const { return Checksum() == Crc16(Datagram().subspan(2)); }

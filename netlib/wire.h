@@ -76,6 +76,8 @@ struct NetPacket {
     std::span<const uint8_t> Datagram() const { return {bytes.data(), kHeaderSize + Size()}; }
 
     void SetHeader(MessageType type, uint8_t sequence, uint8_t flags, uint16_t size);
+    // Everything but the queue link.
+    void CopyFrom(const NetPacket& other);
     void WriteChecksum();
     bool ChecksumMatches() const;
 };

@@ -16,54 +16,6 @@ namespace {
 
 using namespace test;
 
-std::string TextOrNull(const char* text) { return text ? text : "(null)"; }
-
-// A player at this computer: its client, connected to the test server, and its description.
-struct Player {
-    Player(uint16_t port, const std::string& name, uint8_t key = 0)
-        : client(net_client_init(0, port, nullptr, 0)), desc(PlayerDescBytes(0, name, key)) {
-        const auto info = LoopbackServerInfo(port);
-        EXPECT_EQ(net_client_connect(client, info.data()), nullptr);
-    }
-    ~Player() { net_client_done(client); }
-
-    std::string Create(const std::string& gameName, uint32_t maxPlayers = 4) {
-        return TextOrNull(
-            net_client_game_create(client, GameDescBytes(gameName, maxPlayers).data(), desc.data()));
-    }
-    std::string Join(uint32_t gameId) {
-        PutU32(&desc[player_desc::kGameId], gameId);
-        return TextOrNull(net_client_game_join(client, desc.data()));
-    }
-    uint32_t Id() const { return PlayerIdOf(desc); }
-    uint32_t GameId() const { return GetU32(&desc[player_desc::kGameId]); }
-
-    // Names of the players this client knows, newest first, and whether its game has started.
-    std::vector<std::string> Names(int32_t* started = nullptr) {
-        std::vector<uint8_t> slots(8 * kDescSlotSize);
-        int32_t count = 8, total = 0, startedFlag = 0;
-        EXPECT_EQ(net_client_player_list(client, &count, slots.data(), &total, &startedFlag), nullptr);
-        EXPECT_EQ(count, total);
-        std::vector<std::string> names;
-        for (int32_t i = 0; i < count; ++i)
-            names.push_back(NameOf(&slots[i * kDescSlotSize], player_desc::kName));
-        if (started) *started = startedFlag;
-        return names;
-    }
-    // Whether the client comes to know exactly these players, in any order.
-    bool Knows(std::vector<std::string> expected) {
-        std::sort(expected.begin(), expected.end());
-        return WaitUntil([&] {
-            auto names = Names();
-            std::sort(names.begin(), names.end());
-            return names == expected;
-        });
-    }
-
-    NetClient* client;
-    std::vector<uint8_t> desc;
-};
-
 class ClientTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_NE(server_, nullptr); }

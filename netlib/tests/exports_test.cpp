@@ -33,8 +33,11 @@ TEST(Exports, LibraryExportsExactlyItsInterface) {
         "net_client_game_start",
         "net_client_game_leave",
         "net_client_game_abort",
+        "net_client_write",
+        "net_client_read",
         "net_client_send_message",
         "net_client_recv_message",
+        "net_client_get_datapack",
         "net_client_player_kick",
         "net_client_player_kickban",
     };

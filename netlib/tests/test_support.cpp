@@ -1,13 +1,17 @@
 #include "netlib/tests/test_support.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+
+#include "netlib/messages.h"
 
 namespace lanpost::test {
 
@@ -69,15 +73,58 @@ QuickTunables::QuickTunables(const Tunables& tunables) : saved_(CurrentTunables(
 
 QuickTunables::~QuickTunables() { SetTunables(saved_); }
 
-NetServer* StartLoopbackServer(uint16_t port, uint32_t maxGames, uint32_t flags, const char* dumpFolder) {
+NetServer* StartLoopbackServer(uint16_t port, uint32_t maxGames, uint32_t flags, const char* dumpFolder,
+                               const std::vector<uint8_t>& dataPack) {
     const auto chooseLoopback = [](int32_t count, const char* const* addresses, void*) -> int32_t {
         for (int32_t i = 0; i < count; ++i) {
             if (std::strcmp(addresses[i], "127.0.0.1") == 0) return i;
         }
         return 0;
     };
-    return net_server_init(flags, port, static_cast<int32_t>(maxGames), nullptr, 0, dumpFolder,
-                           chooseLoopback, nullptr);
+    return net_server_init(flags, port, static_cast<int32_t>(maxGames), dataPack.data(),
+                           static_cast<int32_t>(dataPack.size()), dumpFolder, chooseLoopback, nullptr);
+}
+
+std::string TextOrNull(const char* text) { return text ? text : "(null)"; }
+
+Player::Player(uint16_t port, const std::string& name, uint8_t key, const std::vector<uint8_t>& dataPack)
+    : client(net_client_init(0, port, dataPack.data(), static_cast<int32_t>(dataPack.size()))),
+      desc(PlayerDescBytes(0, name, key)) {
+    const auto info = LoopbackServerInfo(port);
+    EXPECT_EQ(net_client_connect(client, info.data()), nullptr);
+}
+
+Player::~Player() { net_client_done(client); }
+
+std::string Player::Create(const std::string& gameName, uint32_t maxPlayers) {
+    return TextOrNull(
+        net_client_game_create(client, GameDescBytes(gameName, maxPlayers).data(), desc.data()));
+}
+
+std::string Player::Join(uint32_t gameId) {
+    PutU32(&desc[player_desc::kGameId], gameId);
+    return TextOrNull(net_client_game_join(client, desc.data()));
+}
+
+std::vector<std::string> Player::Names(int32_t* started) {
+    constexpr size_t kSlot = LANPOST_DESC_SLOT_SIZE;
+    std::vector<uint8_t> slots(8 * kSlot);
+    int32_t count = 8, total = 0, startedFlag = 0;
+    EXPECT_EQ(net_client_player_list(client, &count, slots.data(), &total, &startedFlag), nullptr);
+    EXPECT_EQ(count, total);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < count; ++i) names.push_back(NameOf(&slots[i * kSlot], player_desc::kName));
+    if (started) *started = startedFlag;
+    return names;
+}
+
+bool Player::Knows(std::vector<std::string> expected) {
+    std::sort(expected.begin(), expected.end());
+    return WaitUntil([&] {
+        auto names = Names();
+        std::sort(names.begin(), names.end());
+        return names == expected;
+    });
 }
 
 RawPeer::RawPeer(const char* address, uint16_t port) : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
@@ -139,8 +186,9 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 namespace lanpost::test {
 
 std::unique_ptr<Server> StartTestServer(uint16_t port, uint32_t maxGames, uint32_t flags,
-                                        const std::string& dumpPath) {
+                                        const std::string& dumpPath, std::span<const uint8_t> dataPack) {
     ServerOptions options;
+    options.dataPack = dataPack;
     options.flags = flags;
     options.port = port;
     options.maxGames = maxGames;
@@ -152,6 +200,69 @@ std::unique_ptr<Server> StartTestServer(uint16_t port, uint32_t maxGames, uint32
         return 0;
     };
     return Server::Start(options);
+}
+
+std::optional<NetPacket> FakeClient::Next(MessageType type, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < end) {
+        auto packet = in.Receive(std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::max(end - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration(1ms))));
+        if (packet && packet->Type() == type) return packet;
+    }
+    return std::nullopt;
+}
+
+std::optional<uint32_t> FakeClient::CreateGame(const std::string& name, uint32_t maxPlayers) {
+    NetPacket p;
+    MakeNewGameReq(p, in.Port(), {GameDescBytes(name, maxPlayers).data(), game_desc::kHeader});
+    Send(p);
+    const auto reply = Next(MessageType::NewGameOk);
+    return reply ? ReadWord(*reply) : std::nullopt;
+}
+
+void FakeClient::SendJoin(uint32_t gameId, const std::string& name, uint8_t key, uint32_t packLength,
+                          uint32_t packSum) {
+    NetPacket p;
+    MakeJoinGameReq(p, in.Port(), packLength, packSum,
+                    {PlayerDescBytes(gameId, name, key).data(), player_desc::kHeader});
+    Send(p);
+}
+
+std::variant<uint32_t, std::string> FakeClient::Join(uint32_t gameId, const std::string& name, uint8_t key,
+                                                     uint32_t packLength, uint32_t packSum) {
+    SendJoin(gameId, name, key, packLength, packSum);
+    const auto end = std::chrono::steady_clock::now() + 1000ms;
+    while (std::chrono::steady_clock::now() < end) {
+        auto packet = in.Receive(100ms);
+        if (!packet) continue;
+        if (packet->Type() == MessageType::JoinGameOk) return *ReadWord(*packet);
+        if (packet->Type() == MessageType::JoinGameDenied) return ReadDenial(*packet, 1023);
+        if (packet->Type() == MessageType::PlayerList) entries.push_back(*packet);
+    }
+    return std::string("no answer");
+}
+
+uint32_t FakeClient::JoinOk(uint32_t gameId, const std::string& name, uint8_t key, uint32_t packLength,
+                            uint32_t packSum) {
+    const auto answer = Join(gameId, name, key, packLength, packSum);
+    EXPECT_TRUE(std::holds_alternative<uint32_t>(answer)) << name << ": " << std::get<std::string>(answer);
+    return std::holds_alternative<uint32_t>(answer) ? std::get<uint32_t>(answer) : kAllPlayers;
+}
+
+std::vector<std::string> FakeClient::ListedNames(std::chrono::milliseconds wait) {
+    for (const auto& packet : in.Drain(wait)) {
+        if (packet.Type() == MessageType::PlayerList) entries.push_back(packet);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(NameOf(entry.Payload(), player_desc::kName));
+    entries.clear();
+    return names;
+}
+
+std::vector<MessageType> FakeClient::TypesReceived(std::chrono::milliseconds wait) {
+    std::vector<MessageType> types;
+    for (const auto& packet : in.Drain(wait)) types.push_back(packet.Type());
+    return types;
 }
 
 }  // namespace lanpost::test
