@@ -1,0 +1,90 @@
+// Where the main window puts its floating windows in the seating phase, the auction and the play, and
+// which menu items each of these phases enables, checks or names.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "game/logic/uZarna.h"
+#include "game/ui/core/table_geometry.h"
+
+namespace zarna {
+
+// Left, top, width, height in pixels of the window.
+struct Bounds {
+    int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const Bounds&) const = default;
+};
+
+// The table the windows are laid out around, and the size of a player panel.
+struct LayoutFrame {
+    TableGeometry Table;
+    int32_t PanelWidth = 0, PanelHeight = 0;
+};
+
+struct LobbyBounds {
+    Bounds Rose, Players;
+};
+struct BiddingBounds {
+    Bounds Rose, BiddingHistory, BidBox;
+};
+struct PlayBounds {
+    Bounds Rose, PlayHistory, BiddingHistory, CardsWindow;
+};
+
+// The players window keeps its height.
+LobbyBounds LobbyLayoutBounds(const LayoutFrame& frame, int32_t playersHeight);
+BiddingBounds BiddingLayoutBounds(const LayoutFrame& frame);
+PlayBounds PlayLayoutBounds(const LayoutFrame& frame);
+
+// What the menu states depend on.
+struct MenuContext {
+    bool Net = false;    // a network game is open at this station
+    bool Host = false;   // this station created it
+    bool Human = false;  // some seat is a local human
+    bool SharedScreen = false;
+    bool AuctionActive = false;
+    bool PlayActive = false;
+    bool DealerPending = false;
+    bool GameFileNamed = false;
+    bool HistoryEmpty = true;
+};
+
+// An item the layout leaves alone has no value.
+struct ItemState {
+    std::optional<bool> Enabled, Checked;
+    bool operator==(const ItemState&) const = default;
+};
+
+enum class StartCaption { Start, Continue };   // "&Rozpocznij", "Ko&ntynuj"
+enum class NetworkCaption { Connect, Leave };  // "Połączenie &sieciowe", "&Wyjdź z gry"
+enum class HintCaption { Call, Card };         // "Co &zalicytować", "Co &zagrać"
+
+struct PhaseMenus {
+    ItemState Nowa, Rozpocznij, Sieciowa, Wczytaj, Zapisz, ZapiszJako, DodajGracza, Cof, Wynik;
+    ItemState RevealCards;  // mOdkryjKarty and mZakryjKarty
+    ItemState Uatwienia, Konwencja, DoLicytacji, DoRozgrywki, HstLicytacji, HstRozgrywki, Gracze;
+    ItemState Licytuj, ROzegraj, Biore, CoLicytowac;
+    std::optional<StartCaption> RozpocznijCaption;
+    std::optional<NetworkCaption> SieciowaCaption;
+    std::optional<HintCaption> CoLicytowacCaption;  // the item is shown with it
+};
+
+PhaseMenus LobbyMenus(const MenuContext& context, bool startButtonVisible);
+PhaseMenus BiddingMenus(const MenuContext& context);
+// The automatic-play, automatic-bidding and claim items are set only on the first entry into the play;
+// the history and players items are checked as their windows are shown.
+PhaseMenus PlayMenus(const MenuContext& context, bool firstEntry, bool biddingHistoryShown,
+                     bool playHistoryShown, bool playersShown);
+
+// The "Odkryj karty" and "Zakryj karty" items by seat (S, W, N, E), set anew by every paint of the table.
+struct RevealMenus {
+    std::array<bool, kSeatCount> Reveal{}, Cover{};
+    bool RevealAll = false, CoverAll = false;
+    bool Submenus = false;
+    bool operator==(const RevealMenus&) const = default;
+};
+RevealMenus RevealMenuStates(const GameState& game, const std::array<bool, kSeatCount>& revealedSeats);
+
+}  // namespace zarna
