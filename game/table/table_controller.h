@@ -85,6 +85,8 @@ class TableController {
     void ResumeGame();
     void przyciskClick();
     void mRozpocznijClick();
+    // The seating phase's windows and menus; also at start-up, after the deal state was reset.
+    void ShowLobbyLayout();
 
     // Auction.
     void NextBiddingTurn();
@@ -164,7 +166,6 @@ class TableController {
     void Advance() { ++epoch_; }
     bool Moved(uint64_t mark) const { return epoch_ != mark; }
 
-    void ShowLobbyLayout();
     void ShowBiddingLayout();
     void ShowPlayLayout();
     void ShowBiddingTurn();

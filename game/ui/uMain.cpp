@@ -12,6 +12,7 @@
 #include "game/ui/core/settings_file.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/modal_box.h"
+#include "game/ui/table_window_ports.h"
 #include "game/ui/uAbout.h"
 #include "game/ui/uMessage.h"
 #include "game/ui/ui_text.h"
@@ -66,6 +67,7 @@ TfMain::TfMain(GameState& game, QWidget* parent) : QMainWindow(parent), game_(ga
     NetTimer->start();
     CreateMenus();
     CreateTableControls();
+    CreateTable();
     FormCreate();
 }
 
@@ -156,7 +158,6 @@ void TfMain::GameWindowSetup() {
     Logs().SetDebugFlag(view_.DebugFlag);
     OpenLogs(ProgramFolder());
     GameRandom().SeedFromClock();
-    FaceUp = {true, false, false, false};
 
     FaceSet = BackSet = ColourSet = View3D = 1;
     ExeFolder = ProgramFolder();
@@ -169,18 +170,18 @@ void TfMain::GameWindowSetup() {
     FillGridCaptions();
     engine_.Load(ExeFolder / kEngineLibraryFile);
 
-    phase_ = GamePhase::Idle;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         game_.Seats[seat].Seat = SeatIndex(seat);
         game_.Seats[seat].Hand.Count = 0;
     }
     FreeDealHistory(history_);
 
-    RevealedSeats = {};
+    table_->RevealedSeats() = {};
     PlayersScroll = 1;
     SoundsOn = view_.SoundDefault;
     MusicOn = true;
-    AutoPlay = AutoBid = TrickAwaitsCollection = false;
+    FlowFlags& flags = table_->MutableFlags();
+    flags.AutoPlay = flags.AutoBid = flags.TrickAwaitsCollection = false;
     ObserverDistance = 1130;
     TableZ = 20;
     TableY = 830;
@@ -342,13 +343,13 @@ void TfMain::showEvent(QShowEvent* event) {
 
 void TfMain::FormShow() {
     ApplyColourSet();
-    phase_ = GamePhase::Idle;
     ApplyLanguageTexts();
     ReportEngineMissing();
     ReadLocalPersons();
-    if (ResetDealState) ResetDealState();
+    table_->ResetDealState();
+    SeatLocalPerson();
     for (TGPanel* panel : gracz) panel->resize(ScaleX(48), ScaleY(61));
-    ShowLobbyLayout();
+    table_->ShowLobbyLayout();
 }
 
 void TfMain::ReportEngineMissing() {
@@ -438,7 +439,6 @@ void TfMain::ShowLobbyLayout() {
     mROzegraj->setEnabled(false);
     mBiore->setEnabled(false);
     mCoLicytowac->setEnabled(false);
-    phase_ = GamePhase::Seating;
     RepaintTable();
 
     const int roseWidth = ScaleX(120), roseHeight = ScaleY(120);
@@ -522,7 +522,7 @@ void TfMain::closeEvent(QCloseEvent* event) {
 
 bool TfMain::FormClose() {
     StopNetTimer();
-    const bool dealUnderWay = game_.AuctionActive || game_.PlayActive || phase_ > GamePhase::Seating;
+    const bool dealUnderWay = game_.AuctionActive || game_.PlayActive || Phase() > GamePhase::Seating;
     if (dealUnderWay && !NetGameOpen() &&
         Ask(MessageText(msg::kGameInProgressTitle), MessageText(msg::kSaveGameQuestion)) &&
         SaveGameAskingName)

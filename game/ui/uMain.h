@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/components/flat_button.h"
 #include "game/logic/deal_history.h"
 #include "game/logic/uZarna.h"
+#include "game/table/table_controller.h"
 #include "game/ui/core/engine_library.h"
 #include "game/ui/core/language_file.h"
 #include "game/ui/core/local_persons.h"
@@ -32,6 +34,7 @@ namespace zarna {
 
 class TfAbout;
 class TfSiec;
+struct TableWindowPorts;
 
 class TfMain : public QMainWindow {
     Q_OBJECT
@@ -45,18 +48,20 @@ class TfMain : public QMainWindow {
     // The lobby window, once it exists (its flags say whether a network game is open).
     void SetLobby(TfSiec* lobby) { lobby_ = lobby; }
     void SetAboutBox(TfAbout* about) { about_ = about; }
+    TfSiec* Lobby() const { return lobby_; }
     bool NetGameOpen() const;
 
     // Seams for the parts of start-up that other windows own.
     std::function<void()> EditPersonalData;  // the new-person flow when there is no persons file
-    std::function<void()> ResetDealState;
     std::function<void()> DispatchNetMessage;  // one network message, while a network game is open
     std::function<void()> SaveGameAskingName;  // the save of a game in progress at exit
     std::function<void()> LeaveNetworkGame;    // leaves a network game without a further question
 
     GameState& Game() { return game_; }
     DealHistory& History() { return history_; }
-    GamePhase Phase() const { return phase_; }
+    GamePhase Phase() const { return table_->Phase(); }
+    // The deal life cycle: the menus, buttons, clicks and keys of the table drive it.
+    TableController& Table() { return *table_; }
     const ViewSettings& View() const { return view_; }
     const LanguageTable& Texts() const { return languageTable_; }
     EngineLibrary& Engine() { return engine_; }
@@ -80,10 +85,7 @@ class TfMain : public QMainWindow {
     std::string GameDialogFolder;  // start folder of the saved-game dialogs, CP1250
 
     // Table state of the other parts of the window, with its start values.
-    std::array<bool, 4> FaceUp{};          // by screen position 0..3
-    std::array<bool, 4> RevealedSeats{};   // by seat S, W, N, E
     std::array<bool, 4> ReverseOrderAt{};  // by screen position 0..3
-    bool AutoPlay = false, AutoBid = false, TrickAwaitsCollection = false;
     int PlayersScroll = 1;
     int ObserverDistance = 1130, TableZ = 20, TableY = 830, TableWidth = 300;
     QImage BackBuffer, TableBackground, QuestionPicture, CardBitmap;
@@ -139,9 +141,30 @@ class TfMain : public QMainWindow {
     void ShowLobbyLayout();
     void RepaintTable();
 
+    // The windows of the deal, as the table controller asks for them.
+    void ShowBiddingLayout();
+    void ShowPlayLayout();
+    void ShowAuctionResult();
+    void ShowScoreLayout();
+    void ShowScoreSheet();
+    void FillBiddingHistory();
+    void FillPlayHistory();
+    void UpdatePlayerPanels();
+    void UpdateTurnIndicator();
+    void UpdateBidBox();
+    void ApplyTurnMenus();  // the menu items that the turn steps set
+    bool HasPrinter();
+    bool PrintPlayerCards(SeatIndex seat);
+
   public slots:
     void mKoniecClick();
     void mABoutClick();
+    void przyciskClick();
+    void mRozpocznijClick();
+    void mNowaClick();
+    void bKolejneClick();
+    void mWynikClick();
+    void mCOLicytowacClick();
 
   signals:
     // FormClose was answered "&TAK": the program ends.
@@ -151,6 +174,7 @@ class TfMain : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // Enter collects a trick that waits
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -159,6 +183,10 @@ class TfMain : public QMainWindow {
     void FormDestroy();
     void CreateMenus();
     void CreateTableControls();
+    void CreateTable();
+    // Until the seating is built: the first local person sits at S when no seat holds one.
+    void SeatLocalPerson();
+    void PlaceScoreSheet();
     void FillGridCaptions();
     void ReadViewSettings();
     void ReadSettingsFile();
@@ -174,7 +202,6 @@ class TfMain : public QMainWindow {
     QWidget* ClientArea() const { return centralWidget(); }
 
     GameState& game_;
-    GamePhase phase_ = GamePhase::Idle;
     DealHistory history_;
     ViewSettings view_;
     LanguageTable languageTable_;
@@ -185,6 +212,8 @@ class TfMain : public QMainWindow {
     TfAbout* about_ = nullptr;
     bool shown_ = false;
     bool engineReported_ = false;
+    std::unique_ptr<TableWindowPorts> tablePorts_;
+    std::unique_ptr<TableController> table_;
 };
 
 }  // namespace zarna

@@ -1,0 +1,215 @@
+// The main window's side of the deal: the commands and keys that drive the table controller, and the
+// windows and menus of the auction, the play and the score phase as the controller asks for them.
+#include <QKeyEvent>
+
+#include "game/ui/core/uStale.h"
+#include "game/ui/table_window_ports.h"
+#include "game/ui/uMain.h"
+#include "game/ui/ui_text.h"
+#include "game/ui/window_shells.h"
+#include "platform/folders.h"
+#include "platform/random.h"
+
+namespace zarna {
+namespace {
+
+// The call code of a bid box or history cell: "#32" three hearts, "#87" pass.
+QString CallCode(const BidRecord& call) {
+    return QString("#%1%2").arg(IsBid(call) ? call.Level : 8).arg(int(call.Strain));
+}
+
+int MessageFor(ScoreButton mode) {
+    switch (mode) {
+        case ScoreButton::NextDeal:
+            return msg::kButtonNextDeal;
+        case ScoreButton::EndRubber:
+            return msg::kButtonEndRubber;
+        case ScoreButton::Ok:
+            break;
+    }
+    return msg::kButtonOk;
+}
+
+}  // namespace
+
+void TfMain::CreateTable() {
+    tablePorts_ = std::make_unique<TableWindowPorts>(*this);
+    table_ = std::make_unique<TableController>(game_, history_, tablePorts_->Ports(), GameRandom(),
+                                               ProgramFolder());
+    connect(przycisk, &QAbstractButton::clicked, this, &TfMain::przyciskClick);
+    connect(mRozpocznij, &QAction::triggered, this, &TfMain::mRozpocznijClick);
+    connect(mNowa, &QAction::triggered, this, &TfMain::mNowaClick);
+    connect(bKolejne, &QAbstractButton::clicked, this, &TfMain::bKolejneClick);
+    connect(mWynik, &QAction::triggered, this, &TfMain::mWynikClick);
+    connect(mCoLicytowac, &QAction::triggered, this, &TfMain::mCOLicytowacClick);
+    gOdzywki->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+        if (button == Qt::LeftButton) table_->gOdzywkiMouseDown(gOdzywki->Row(), gOdzywki->Col());
+    };
+}
+
+void TfMain::SeatLocalPerson() {
+    for (const SeatRecord& seat : game_.Seats) {
+        if (seat.Kind == PlayerKind::LocalHuman) return;
+    }
+    if (localPersons_.empty()) return;
+    game_.Seats[kSouth].Kind = PlayerKind::LocalHuman;
+    game_.Seats[kSouth].PersonId = -1;
+}
+
+void TfMain::przyciskClick() { table_->przyciskClick(); }
+void TfMain::mRozpocznijClick() { table_->mRozpocznijClick(); }
+void TfMain::mNowaClick() { table_->EnterLobby(true); }
+void TfMain::bKolejneClick() { table_->bKolejneClick(); }
+void TfMain::mWynikClick() { table_->mWynikClick(); }
+void TfMain::mCOLicytowacClick() { table_->mCOLicytowacClick(); }
+
+void TfMain::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && table_->Flags().TrickAwaitsCollection) {
+        table_->CollectKey();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfMain::ShowBiddingLayout() {
+    HideGameWindows();
+    const QSize client = ClientArea()->size();
+    pRoza->setGeometry(gracz[0]->width() + 10, gracz[0]->height() + 10, ScaleX(120), ScaleY(120));
+    bmRoza->setGeometry(0, 0, pRoza->width(), pRoza->height());
+    pLicytacja->SetHidden(false);
+    pLicytacja->setGeometry(client.width() - ScaleX(250) - 4, 2, ScaleX(250), ScaleY(200));
+    pOdzywki->SetHidden(false);
+    pOdzywki->setGeometry(pLicytacja->x() - ScaleX(230) - 2, 2, ScaleX(230), ScaleY(200));
+    mRozpocznij->setEnabled(false);
+    mDodajGracza->setEnabled(false);
+    pmDodajGracza->setEnabled(false);
+    mHstLicytacji->setEnabled(true);
+    mHstLicytacji->setChecked(true);
+    mCoLicytowac->setText(Ui(MessageText(msg::kMenuBidHint)));
+    const bool human = std::any_of(game_.Seats.begin(), game_.Seats.end(),
+                                   [](const SeatRecord& seat) { return seat.Kind == PlayerKind::LocalHuman; });
+    pOdzywki->setVisible(human);
+    pLicytacja->show();
+    pRoza->show();
+}
+
+void TfMain::ShowPlayLayout() {
+    HideGameWindows();
+    const QSize client = ClientArea()->size();
+    pRoza->setGeometry(gracz[0]->width() + 10, gracz[0]->height() + 10, ScaleX(120), ScaleY(120));
+    pRozgrywka->SetHidden(false);
+    pRozgrywka->setGeometry(client.width() - ScaleX(250) - 2, 2, ScaleX(250), ScaleY(180));
+    pLicytacja->SetHidden(false);
+    pLicytacja->setGeometry(pRozgrywka->x(), pRozgrywka->height() + 4, pRozgrywka->width(),
+                            client.height() - 6 - pRozgrywka->height());
+    pLicytacja->SetHidden(true);
+    mCof->setEnabled(true);
+    mHstRozgrywki->setEnabled(true);
+    mHstRozgrywki->setChecked(true);
+    mCoLicytowac->setText(Ui(MessageText(msg::kMenuPlayHint)));
+    pRozgrywka->show();
+    pLicytacja->show();
+    pRoza->show();
+}
+
+void TfMain::ShowAuctionResult() {
+    for (TGPanel* panel : gracz) panel->hide();
+    HideGameWindows();
+    pLicytacja->SetHidden(false);
+    pLicytacja->RebuildFrame = true;
+    pLicytacja->setGeometry(0, 0, std::max(pLicytacja->Szerokosc(), ScaleX(250)), ClientArea()->height());
+    gLicytacja->SetSelection(gLicytacja->Col(), 1);
+    pLicytacja->show();
+    RepaintTable();
+}
+
+void TfMain::ShowScoreLayout() {
+    const bool net = NetGameOpen();
+    mSieciowa->setEnabled(net);
+    mRozpocznij->setEnabled(false);
+    mWynik->setEnabled(false);
+    for (QAction* item : {mCoLicytowac, mROzegraj, mLicytuj, mBiore}) item->setEnabled(false);
+    Uatwienia1->setEnabled(false);
+    bKolejne->setText(Ui(MessageText(MessageFor(table_->ScoreButtonMode()))));
+    bKolejne->setVisible(!net || (lobby_ && lobby_->IsHost));
+    PlaceScoreSheet();
+    pPunktacja->SetButtonClose(false);
+}
+
+void TfMain::ShowScoreSheet() {
+    bKolejne->setText(Ui(MessageText(msg::kButtonOk)));
+    bKolejne->show();
+    PlaceScoreSheet();
+}
+
+void TfMain::PlaceScoreSheet() {
+    const QSize client = ClientArea()->size();
+    pPunktacja->SetHidden(false);
+    pPunktacja->resize(ScaleX(300), ScaleY(300));
+    pPunktacja->move((client.width() - pPunktacja->width()) / 2, (client.height() - pPunktacja->height()) / 2);
+    bKolejne->move((pPunktacja->width() - bKolejne->width()) / 2, pPunktacja->height() - 30);
+    pPunktacja->show();
+    pPunktacja->raise();
+}
+
+void TfMain::FillBiddingHistory() {
+    gLicytacja->PassText = Ui(MessageText(msg::kBidBoxPass));
+    gLicytacja->NoTrumpText = Ui(MessageText(msg::kBidBoxNoTrump));
+    gLicytacja->DoubleText = Ui(MessageText(msg::kBidBoxDouble));
+    gLicytacja->RedoubleText = Ui(MessageText(msg::kBidBoxRedouble));
+    const int first = game_.Dealer.value_or(kSouth);
+    const std::span<const BidRecord> calls = game_.Auction.Entries();
+    for (int row = 1; row < gLicytacja->RowCount(); ++row) {
+        for (int col = 0; col < kSeatCount; ++col) {
+            const int index = (row - 1) * kSeatCount + col - first;
+            const QString text = index >= 0 && size_t(index) < calls.size() ? CallCode(calls[index]) : QString();
+            if (gLicytacja->Cell(col, row) != text) gLicytacja->SetCell(col, row, text);
+        }
+    }
+    const int next = first + int(calls.size());
+    gLicytacja->SetSelection(next % kSeatCount, 1 + next / kSeatCount);
+    gLicytacja->update();
+}
+
+void TfMain::FillPlayHistory() {}      // the play history has no window yet
+void TfMain::UpdatePlayerPanels() {}   // nor have the player panels
+void TfMain::UpdateTurnIndicator() {}  // nor has the turn mark
+
+void TfMain::UpdateBidBox() {
+    const BidBoxState& box = table_->BidBox();
+    gOdzywki->PassText = Ui(MessageText(msg::kBidBoxPass));
+    gOdzywki->NoTrumpText = Ui(MessageText(msg::kBidBoxNoTrump));
+    gOdzywki->DoubleText = Ui(MessageText(msg::kBidBoxDouble));
+    gOdzywki->RedoubleText = Ui(MessageText(msg::kBidBoxRedouble));
+    gOdzywki->LastBidIndex = box.LastBidIndex;
+    gOdzywki->DoubleAllowed = box.DoubleAllowed;
+    gOdzywki->RedoubleAllowed = box.RedoubleAllowed;
+    pOdzywki->show();
+    gOdzywki->update();
+}
+
+void TfMain::ApplyTurnMenus() {
+    const TurnMenus& menus = table_->Menus();
+    const FlowFlags& flags = table_->Flags();
+    mCoLicytowac->setEnabled(menus.Hint);
+    mROzegraj->setEnabled(menus.AutoPlayItem);
+    mROzegraj->setText(Ui(MessageText(flags.AutoPlay ? msg::kMenuStopAutoPlay : msg::kMenuAutoPlay)));
+    mLicytuj->setEnabled(menus.AutoBidItem);
+    const std::string& autoBid = MessageText(flags.AutoBid ? msg::kMenuAutoBidOn : msg::kMenuAutoBidOff);
+    if (!autoBid.empty()) mLicytuj->setText(Ui(autoBid));
+    mBiore->setEnabled(menus.Claim);
+    mCof->setEnabled(menus.Undo);
+    mDopozycji->setEnabled(menus.UndoToPosition);
+    mCofnijRozgrywke->setEnabled(menus.UndoPlay);
+    mLewaOdnowa->setEnabled(menus.TrickAgain);
+    mOdkryjKarty->setEnabled(menus.RevealCards);
+    mZakryjKarty->setEnabled(menus.RevealCards);
+    Uatwienia1->setEnabled(menus.RevealCards);
+    mSieciowa->setEnabled(menus.NetworkItem);
+}
+
+bool TfMain::HasPrinter() { return false; }                  // no printing yet
+bool TfMain::PrintPlayerCards(SeatIndex) { return false; }  // a printing error
+
+}  // namespace zarna
