@@ -2,6 +2,7 @@
 //   rulec bids --own-side A.rules --competitive B.rules --out DIR   odzywki.rd, odzywki2.rd, odzywki.txt
 //   rulec text --table descriptions|calls|conventions IN OUT        a text table in code page 1250
 //   rulec conventions IN OUT                                        the factory convention file
+//   rulec leads IN OUT                                              the lead table, ws.rd
 // Exit code 0 on success, 1 when a source has an error (each printed as file:line: error: ...), 2 on bad use.
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "tools/rulec/bid_compiler.h"
 #include "tools/rulec/convention_source.h"
+#include "tools/rulec/lead_source.h"
 #include "tools/rulec/output_file.h"
 #include "tools/rulec/text_source.h"
 
@@ -21,7 +23,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: rulec bids --own-side A.rules --competitive B.rules --out DIR\n"
                  "       rulec text --table descriptions|calls|conventions IN OUT\n"
-                 "       rulec conventions IN OUT\n";
+                 "       rulec conventions IN OUT\n"
+                 "       rulec leads IN OUT\n";
     return 2;
 }
 
@@ -99,12 +102,16 @@ int Text(const Arguments& args) {
     return WriteIfChanged(args.plain[1], *table) ? 0 : 1;
 }
 
-int Conventions(const Arguments& args) {
+// A mode that compiles one source into one binary file.
+using BinaryCompiler = std::optional<std::vector<uint8_t>> (*)(std::string_view, const std::filesystem::path&,
+                                                               Diagnostics&);
+
+int CompileBinary(const Arguments& args, BinaryCompiler compile) {
     if (!args.options.empty() || args.plain.size() != 2) return Usage();
     auto source = ReadSource(args.plain[0]);
     if (!source) return 1;
     Diagnostics diagnostics;
-    auto bytes = CompileConventions(*source, args.plain[0], diagnostics);
+    auto bytes = compile(*source, args.plain[0], diagnostics);
     if (!bytes) return Finish(diagnostics);
     return WriteIfChanged(args.plain[1], std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
                ? 0
@@ -122,6 +129,7 @@ int main(int argc, char** argv) {
     if (!args.ok) return Usage();
     if (mode == "bids") return Bids(args);
     if (mode == "text") return Text(args);
-    if (mode == "conventions") return Conventions(args);
+    if (mode == "conventions") return CompileBinary(args, CompileConventions);
+    if (mode == "leads") return CompileBinary(args, CompileLeadTable);
     return Usage();
 }

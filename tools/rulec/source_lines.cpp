@@ -58,11 +58,11 @@ std::vector<Statement> ReadStatements(std::string_view source, const std::filesy
     return statements;
 }
 
-std::vector<std::string> SplitList(std::string_view text) {
+std::vector<std::string> SplitList(std::string_view text, char separator) {
     std::vector<std::string> items;
     size_t start = 0;
     while (true) {
-        const size_t comma = text.find(',', start);
+        const size_t comma = text.find(separator, start);
         items.emplace_back(text.substr(start, comma - start));
         if (comma == std::string_view::npos) return items;
         start = comma + 1;

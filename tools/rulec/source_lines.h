@@ -25,8 +25,8 @@ struct Statement {
 std::vector<Statement> ReadStatements(std::string_view source, const std::filesystem::path& file,
                                       Diagnostics& diagnostics);
 
-// Splits "a,b,c" at commas; empty items are kept so that the caller can refuse them.
-std::vector<std::string> SplitList(std::string_view text);
+// Splits "a,b,c" at commas (or another separator); empty items are kept so that the caller can refuse them.
+std::vector<std::string> SplitList(std::string_view text, char separator = ',');
 // A whole decimal number within 0..max, or -1.
 int ParseNumber(std::string_view text, int max);
 
