@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "game/table/library_card_engine.h"
-#include "game/table/points_computer.h"
+#include "game/table/logic_computer.h"
 #include "game/table/table_controller.h"
 #include "game/table/table_ports.h"
 #include "game/ui/main_table_view.h"
@@ -68,7 +68,7 @@ struct TableWindowPorts {
     MessageBoxDialogs Dialogs;
     MainTableView View;
     WindowSound Sounds;
-    PointsComputer Computer;
+    LogicComputer Computer;
     LibraryCardEngine Engine;
     LobbySession Session;
     LocalPersonsRoster Persons;

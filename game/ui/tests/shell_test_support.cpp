@@ -42,7 +42,8 @@ void GameWindowTest::SetUp() {
     fs::create_directories(programFolder_);
     fs::create_directories(windowsFolder_);
     for (const char* name :
-         {"jezyk.txt", "view.cfg", "opisy.txt", "odzywki.txt", "konw.txt", "gracz.rd", "orginal.rd"})
+         {"jezyk.txt", "view.cfg", "opisy.txt", "odzywki.txt", "konw.txt", "gracz.rd", "orginal.rd", "odzywki.rd",
+          "odzywki2.rd", "ws.rd"})
         fs::copy_file(fs::path(ZARNA_PROGRAM_DIR) / name, programFolder_ / name);
     fs::copy_file(ZARNA_STUB_ENGINE, programFolder_ / "liblewomat.so");
     ::setenv("ZARNA_WINDIR", windowsFolder_.c_str(), 1);
