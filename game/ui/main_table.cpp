@@ -72,47 +72,6 @@ void TfMain::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void TfMain::ShowBiddingLayout() {
-    HideGameWindows();
-    const QSize client = ClientArea()->size();
-    pRoza->setGeometry(gracz[0]->width() + 10, gracz[0]->height() + 10, ScaleX(120), ScaleY(120));
-    bmRoza->setGeometry(0, 0, pRoza->width(), pRoza->height());
-    pLicytacja->SetHidden(false);
-    pLicytacja->setGeometry(client.width() - ScaleX(250) - 4, 2, ScaleX(250), ScaleY(200));
-    pOdzywki->SetHidden(false);
-    pOdzywki->setGeometry(pLicytacja->x() - ScaleX(230) - 2, 2, ScaleX(230), ScaleY(200));
-    mRozpocznij->setEnabled(false);
-    mDodajGracza->setEnabled(false);
-    pmDodajGracza->setEnabled(false);
-    mHstLicytacji->setEnabled(true);
-    mHstLicytacji->setChecked(true);
-    mCoLicytowac->setText(Ui(MessageText(msg::kMenuBidHint)));
-    const bool human = std::any_of(game_.Seats.begin(), game_.Seats.end(),
-                                   [](const SeatRecord& seat) { return seat.Kind == PlayerKind::LocalHuman; });
-    pOdzywki->setVisible(human);
-    pLicytacja->show();
-    pRoza->show();
-}
-
-void TfMain::ShowPlayLayout() {
-    HideGameWindows();
-    const QSize client = ClientArea()->size();
-    pRoza->setGeometry(gracz[0]->width() + 10, gracz[0]->height() + 10, ScaleX(120), ScaleY(120));
-    pRozgrywka->SetHidden(false);
-    pRozgrywka->setGeometry(client.width() - ScaleX(250) - 2, 2, ScaleX(250), ScaleY(180));
-    pLicytacja->SetHidden(false);
-    pLicytacja->setGeometry(pRozgrywka->x(), pRozgrywka->height() + 4, pRozgrywka->width(),
-                            client.height() - 6 - pRozgrywka->height());
-    pLicytacja->SetHidden(true);
-    mCof->setEnabled(true);
-    mHstRozgrywki->setEnabled(true);
-    mHstRozgrywki->setChecked(true);
-    mCoLicytowac->setText(Ui(MessageText(msg::kMenuPlayHint)));
-    pRozgrywka->show();
-    pLicytacja->show();
-    pRoza->show();
-}
-
 void TfMain::ShowAuctionResult() {
     for (TGPanel* panel : gracz) panel->hide();
     HideGameWindows();

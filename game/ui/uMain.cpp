@@ -30,7 +30,6 @@ constexpr const char* kViewSettingsFile = "view.cfg";
 constexpr const char* kSettingsFile = "zarna3.ini";
 constexpr const char* kLocalPersonsFile = "osoba3.cfg";
 constexpr const char* kLanguageFile = "jezyk.txt";
-const QColor kClothFallback(0, 96, 48);  // the table cloth when its picture is missing
 
 QSize ScreenSize() {
     QScreen* screen = QApplication::primaryScreen();
@@ -49,7 +48,6 @@ TGOkno* FloatingWindow(QWidget* parent, const char* name, const char* caption) {
 TGTabela* GridIn(TGOkno* window, const char* name) {
     auto* grid = new TGTabela(window);
     grid->setObjectName(name);
-    window->OnResize = [window, grid] { grid->setGeometry(window->InnerArea.adjusted(5, 5, -5, -5)); };
     return grid;
 }
 
@@ -68,6 +66,8 @@ TfMain::TfMain(GameState& game, QWidget* parent) : QMainWindow(parent), game_(ga
     CreateMenus();
     CreateTableControls();
     CreateTable();
+    ConnectTableWindows();
+    ConnectViewMenu();
     FormCreate();
 }
 
@@ -79,6 +79,8 @@ ScreenScale TfMain::Scale() const {
 }
 
 bool TfMain::NetGameOpen() const { return lobby_ && lobby_->NetGameOpen; }
+
+bool TfMain::NetHost() const { return lobby_ && lobby_->IsHost; }
 
 void TfMain::CreateTableControls() {
     QWidget* client = ClientArea();
@@ -131,6 +133,7 @@ void TfMain::FormCreate() {
     SetMenuMarks();
     if (mMuzyka->isChecked() && !(CdAudio::TestDevice() && cd_.Open() && cd_.Play()))
         mMuzyka->setChecked(false);
+    LoadCardImages();
 }
 
 void TfMain::LoadLanguageFile() {
@@ -356,124 +359,6 @@ void TfMain::ReportEngineMissing() {
     if (engine_.Loaded() || engineReported_) return;
     engineReported_ = true;
     Inform(MessageText(msg::kEngineTitle), FormatTemplate(MessageText(msg::kEngineMissing), engine_.Error()));
-}
-
-void TfMain::ApplyColourSet() {
-    if (ColourSet == 0 || ColourSet > 8) ColourSet = 1;
-    const std::string set = "DANE\\ZESTAWY\\" + std::to_string(ColourSet) + "\\";
-    auto load = [this](QImage& target, const std::string& file) {
-        target = QImage();  // a missing picture leaves a plain colour
-        LoadPictureIfPresent(target, ResolvePath(ExeFolder, file));
-    };
-    QImage rose;
-    load(rose, set + "Roza\\S.bmp");
-    WindowPictures& window = SharedWindowPictures();
-    load(window.BorderTexture, set + "Textury\\panBorder.bmp");
-    load(window.ClientTexture, set + "Textury\\panClient.bmp");
-    load(window.HeaderTexture, set + "Textury\\panHeader.bmp");
-    load(window.CloseImage, "DANE\\Przyciski\\close.bmp");
-    load(window.RestoreImage, "DANE\\Przyciski\\restore.bmp");
-    load(window.MinimizeImage, "DANE\\Przyciski\\minimize.bmp");
-    GridPictures& grid = SharedGridPictures();
-    load(grid.GridHeaderTexture, set + "Textury\\gridHeader.bmp");
-    load(grid.GridCellTexture, set + "Textury\\gridCell.bmp");
-    load(TableBackground, set + "TLA\\t11.bmp");
-    bmRoza->SetBmTlo(rose);
-
-    const Rgb font = ColourOfSet(view_.WindowFontColours, ColourSet);
-    const QColor colour(font.R, font.G, font.B);
-    RepaintTable();
-    for (TGOkno* window : ClientArea()->findChildren<TGOkno*>(QString(), Qt::FindDirectChildrenOnly)) {
-        window->RebuildFrame = true;
-        window->SetFontColor(colour);
-    }
-    for (QLabel* label : ClientArea()->findChildren<QLabel*>()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    }
-    for (FlatButton* button : ClientArea()->findChildren<FlatButton*>()) button->SetFontColor(colour);
-    if (TfMessage* box = fMessage()) {
-        box->SetFontColour(colour);
-        box->pMessage->RebuildFrame = true;
-    }
-    if (about_) {
-        about_->SetFontColour(colour);
-        about_->GOkno1->RebuildFrame = true;
-    }
-}
-
-void TfMain::HideGameWindows() {
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{pGracze, pRoza, pLicytacja, pRozgrywka, pOdzywki, pWait, pPunktacja,
-                                         gracz[0], gracz[1], gracz[2], gracz[3], przycisk, pKarty})
-        widget->hide();
-}
-
-void TfMain::ShowLobbyLayout() {
-    HideGameWindows();
-    const bool net = NetGameOpen();
-    const bool host = lobby_ && lobby_->IsHost;
-    const bool dealUnderWay = game_.AuctionActive || game_.PlayActive;
-    mNowa->setEnabled(!net || host);
-    mSieciowa->setText(Ui(MessageText(net ? msg::kMenuLeaveNetworkGame : msg::kMenuNetworkConnection)));
-    mSieciowa->setEnabled(!dealUnderWay || net);
-    mWczytaj->setEnabled(!net);
-    mZapisz->setEnabled(!game_.GameFileName.empty() && !net);
-    mZapiszJako->setEnabled(!game_.DealerPending && !net);
-    mDodajGracza->setEnabled(!net);
-    pmDodajGracza->setEnabled(!net);
-    mCof->setEnabled(false);
-    mWynik->setEnabled(!history_.empty());
-    mOdkryjKarty->setEnabled(false);
-    mZakryjKarty->setEnabled(false);
-    Uatwienia1->setEnabled(false);
-    mKonwencja->setEnabled(true);
-    mHstLicytacji->setEnabled(false);
-    mHstLicytacji->setChecked(false);
-    mHstRozgrywki->setEnabled(false);
-    mHstRozgrywki->setChecked(false);
-    mGracze->setEnabled(true);
-    mGracze->setChecked(true);
-    mLicytuj->setEnabled(false);
-    mROzegraj->setEnabled(false);
-    mBiore->setEnabled(false);
-    mCoLicytowac->setEnabled(false);
-    RepaintTable();
-
-    const int roseWidth = ScaleX(120), roseHeight = ScaleY(120);
-    pRoza->setGeometry((ScreenWidth() - roseWidth) / 2,
-                       (ScreenHeight() - roseHeight) / 2 + 20 + gracz[0]->height(), roseWidth, roseHeight);
-    bmRoza->setGeometry(0, 0, roseWidth, roseHeight);
-    pGracze->SetHidden(false);
-    pGracze->setGeometry(5, 5, ScreenWidth() - 15, std::max(pGracze->height(), 120));
-
-    przycisk->setText(Ui(MessageText(dealUnderWay ? msg::kButtonContinue : msg::kButtonStart)));
-    mRozpocznij->setText(Ui(MessageText(game_.DealerPending ? msg::kButtonStart : msg::kButtonContinue)));
-    bool noVacantSeat = std::none_of(game_.Seats.begin(), game_.Seats.end(),
-                                     [](const SeatRecord& seat) { return seat.Kind == PlayerKind::Vacant; });
-    przycisk->setVisible(noVacantSeat && (!net || host));
-    mRozpocznij->setEnabled(przycisk->isVisible());
-
-    pGracze->show();
-    pGracze->raise();
-    pRoza->show();
-}
-
-void TfMain::RepaintTable() {
-    PrepareBackBuffer();
-    ClientArea()->update();
-    if (przycisk->isVisible()) przycisk->update();
-}
-
-void TfMain::PrepareBackBuffer() {
-    QSize size = ClientArea()->size() + QSize(1, 1);
-    if (BackBuffer.size() != size) BackBuffer = QImage(size, QImage::Format_RGB32);
-    BackBuffer.fill(kClothFallback);
-    if (!TableBackground.isNull()) {
-        QPainter painter(&BackBuffer);
-        painter.drawImage(QRect(0, 0, size.width() - 1, size.height() - 1), TableBackground);
-    }
 }
 
 void TfMain::PaintTableView(QPainter& painter) {

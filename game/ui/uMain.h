@@ -23,11 +23,15 @@
 #include "game/logic/deal_history.h"
 #include "game/logic/uZarna.h"
 #include "game/table/table_controller.h"
+#include "game/ui/card_images.h"
 #include "game/ui/core/engine_library.h"
 #include "game/ui/core/language_file.h"
 #include "game/ui/core/local_persons.h"
+#include "game/ui/core/phase_layouts.h"
 #include "game/ui/core/screen_scale.h"
+#include "game/ui/core/table_geometry.h"
 #include "game/ui/core/view_settings.h"
+#include "game/ui/table_painter.h"
 #include "platform/cd_audio.h"
 
 namespace zarna {
@@ -50,12 +54,14 @@ class TfMain : public QMainWindow {
     void SetAboutBox(TfAbout* about) { about_ = about; }
     TfSiec* Lobby() const { return lobby_; }
     bool NetGameOpen() const;
+    bool NetHost() const;
 
     // Seams for the parts of start-up that other windows own.
-    std::function<void()> EditPersonalData;  // the new-person flow when there is no persons file
+    std::function<void()> EditPersonalData;    // the new-person flow when there is no persons file
     std::function<void()> DispatchNetMessage;  // one network message, while a network game is open
     std::function<void()> SaveGameAskingName;  // the save of a game in progress at exit
     std::function<void()> LeaveNetworkGame;    // leaves a network game without a further question
+    std::function<void(bool)> AnimateRose;     // the compass rose's animation on or off
 
     GameState& Game() { return game_; }
     DealHistory& History() { return history_; }
@@ -89,6 +95,7 @@ class TfMain : public QMainWindow {
     int PlayersScroll = 1;
     int ObserverDistance = 1130, TableZ = 20, TableY = 830, TableWidth = 300;
     QImage BackBuffer, TableBackground, QuestionPicture, CardBitmap;
+    std::array<QImage, 8> RoseFrames;  // S, SW, W, WN, N, NE, E, ES of the colour set
     int LastFormWidth = -1, LastFormHeight = -1;
 
     QTimer* NetTimer;
@@ -137,9 +144,24 @@ class TfMain : public QMainWindow {
     void LoadLanguageFile();
     void ApplyLanguageTexts();
     void ApplyColourSet();
+
+    // The table: its pictures, geometry and paint; every change of what it shows ends in RepaintTable.
+    void LoadCardImages();
+    const CardImages& Cards() const { return cardImages_; }
+    TableGeometry Geometry() const;
+    TableViewState TableShown() const;
+    void RepaintTable();
+    // What a click at a pixel of the table hits; the screen positions are assigned first.
+    TableController::TableHit TableHitAt(QPoint pixel);
+    std::optional<SeatIndex> HandHitAt(QPoint pixel);
+
+    // The windows and menus of each phase.
     void HideGameWindows();
     void ShowLobbyLayout();
-    void RepaintTable();
+    void pLicytacjaResize();
+    void pOdzywkiResize();
+    void pKartyResize();
+    void gKartyClick();
 
     // The windows of the deal, as the table controller asks for them.
     void ShowBiddingLayout();
@@ -165,6 +187,12 @@ class TfMain : public QMainWindow {
     void bKolejneClick();
     void mWynikClick();
     void mCOLicytowacClick();
+    // The "Widok" menu: the view, the face set, the back and the colour set.
+    void m2DClick();
+    void m3DClick();
+    void mZestawClick(int faceSet);
+    void mRewersClick(int backSet);
+    void mKoloryClick(int colourSet);
 
   signals:
     // FormClose was answered "&TAK": the program ends.
@@ -198,6 +226,14 @@ class TfMain : public QMainWindow {
     void ReportDamagedFile(const std::filesystem::path& file, const FileProblem& problem, bool keepCopy);
     void NetTimerTimer();
     void PrepareBackBuffer();
+    void ConnectTableWindows();
+    void ConnectViewMenu();
+    void SetViewChoice(uint8_t view3D);
+    void ApplyMenus(const PhaseMenus& menus);
+    void ApplyRevealMenus(const RevealMenus& menus);
+    MenuContext CurrentMenuContext() const;
+    LayoutFrame CurrentLayoutFrame() const;
+    void ReportMissingPictures(const std::vector<std::string>& names);
     void PaintTableView(QPainter& painter);
     QWidget* ClientArea() const { return centralWidget(); }
 
@@ -214,6 +250,8 @@ class TfMain : public QMainWindow {
     bool engineReported_ = false;
     std::unique_ptr<TableWindowPorts> tablePorts_;
     std::unique_ptr<TableController> table_;
+    CardImages cardImages_;
+    bool picturesReported_ = false;
 };
 
 }  // namespace zarna

@@ -22,12 +22,16 @@ QImage Render(QWidget& widget) {
     return image;
 }
 
-QString SaveScreenshot(QWidget& widget, const QString& name) {
+QString SaveScreenshot(const QImage& picture, const QString& name) {
     QDir folder(ZARNA_SCREENSHOT_DIR);
     folder.mkpath(".");
     QString path = folder.absoluteFilePath(name + ".png");
-    widget.grab().save(path);
+    picture.save(path);
     return path;
+}
+
+QString SaveScreenshot(QWidget& widget, const QString& name) {
+    return SaveScreenshot(widget.grab().toImage(), name);
 }
 
 }  // namespace zarna

@@ -20,6 +20,8 @@ class QtWidgetTest : public ::testing::Test {
 
 // Saves the widget as it is drawn to screenshots/<name>.png in the test programs' folder; returns the path.
 QString SaveScreenshot(QWidget& widget, const QString& name);
+// Saves a picture the same way.
+QString SaveScreenshot(const QImage& picture, const QString& name);
 
 // The widget drawn into an image of its size.
 QImage Render(QWidget& widget);

@@ -122,7 +122,7 @@ PhaseMenus BiddingMenus(const MenuContext& c) {
     return m;
 }
 
-PhaseMenus PlayMenus(const MenuContext& c, bool firstEntry, bool biddingHistoryShown, bool playHistoryShown,
+PhaseMenus PlayMenus(const MenuContext& c, bool biddingHistoryShown, bool playHistoryShown,
                      bool playersShown) {
     PhaseMenus m = CommonMenus(c);
     m.Rozpocznij = On(false);
@@ -134,11 +134,6 @@ PhaseMenus PlayMenus(const MenuContext& c, bool firstEntry, bool biddingHistoryS
     m.HstLicytacji = OnChecked(true, biddingHistoryShown);
     m.HstRozgrywki = OnChecked(true, playHistoryShown);
     m.Gracze = OnChecked(true, playersShown);
-    if (firstEntry) {
-        m.ROzegraj = On(!c.Net && !c.SharedScreen && c.Human);
-        m.Licytuj = On(false);
-        m.Biore = On(true);
-    }
     m.CoLicytowacCaption = HintCaption::Card;
     return m;
 }

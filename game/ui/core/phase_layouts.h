@@ -73,10 +73,10 @@ struct PhaseMenus {
 
 PhaseMenus LobbyMenus(const MenuContext& context, bool startButtonVisible);
 PhaseMenus BiddingMenus(const MenuContext& context);
-// The automatic-play, automatic-bidding and claim items are set only on the first entry into the play;
-// the history and players items are checked as their windows are shown.
-PhaseMenus PlayMenus(const MenuContext& context, bool firstEntry, bool biddingHistoryShown,
-                     bool playHistoryShown, bool playersShown);
+// The history and players items are checked as their windows are shown. The automatic-play,
+// automatic-bidding and claim items belong to the deal's first entry into the play (TurnMenus).
+PhaseMenus PlayMenus(const MenuContext& context, bool biddingHistoryShown, bool playHistoryShown,
+                     bool playersShown);
 
 // The "Odkryj karty" and "Zakryj karty" items by seat (S, W, N, E), set anew by every paint of the table.
 struct RevealMenus {

@@ -1,5 +1,7 @@
 #include "game/ui/core/table_geometry.h"
 
+#include <algorithm>
+
 namespace zarna {
 
 int HandVariant(int position, bool view3D) {
@@ -164,7 +166,11 @@ RefRect TableGeometry::FlatTableRect() const {
     const int32_t hc = card_.Height;
     const int32_t side = clientHeight_ - scale_.ScaleY(2 * hc) - 40;
     const int32_t right = scale_.ScaleY(hc) + side + (scale_.ScreenWidth() >= 1280 ? -25 : 20);
-    return {scale_.ScaleX(hc) + 20, scale_.ScaleY(hc) + 20, right, scale_.ScaleY(hc) + side + 20};
+    // The side is measured in rows of pixels; on a display wider than 4:3 that falls short of the hands
+    // and the trick, which are laid out in columns, so the table reaches as far as they do.
+    const int32_t reach = scale_.ScaleX(hc + SideLength()) + 20;
+    return {scale_.ScaleX(hc) + 20, scale_.ScaleY(hc) + 20, std::max(right, reach),
+            scale_.ScaleY(hc) + side + 20};
 }
 
 std::optional<int> TableGeometry::CardAt(int position, CardList& hand, bool gaps, RefPoint point) const {
@@ -188,6 +194,17 @@ bool TableGeometry::InTrickArea(RefPoint point) const {
     if (y1 == y2) return point.X >= x1 && point.X <= x4;
     const double inset = (y1 - point.Y) * (x2 - x1) / (y1 - y2);
     return point.X >= x1 + inset && point.X <= x4 - inset;
+}
+
+std::optional<SeatIndex> SeatWhoseHandIsAt(GameState& game, const TableGeometry& geometry,
+                                           const std::array<bool, kSeatCount>& revealedSeats,
+                                           RefPoint point) {
+    for (SeatIndex seat : {kSouth, kWest, kNorth, kEast}) {
+        SeatRecord& record = game.Seats[seat];
+        if (record.ScreenPos < 1 || record.ScreenPos > kPositionCount) continue;
+        if (geometry.CardAt(record.ScreenPos - 1, record.Hand, revealedSeats[seat], point)) return seat;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zarna

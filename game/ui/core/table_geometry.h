@@ -101,4 +101,9 @@ class TableGeometry {
     std::array<bool, kPositionCount> reverseOrderAt_;
 };
 
+// The first of S, W, N, E whose hand, drawn at its screen position with gaps where it is revealed,
+// holds a card at the point; for the menu that reveals or covers a hand.
+std::optional<SeatIndex> SeatWhoseHandIsAt(GameState& game, const TableGeometry& geometry,
+                                           const std::array<bool, kSeatCount>& revealedSeats, RefPoint point);
+
 }  // namespace zarna

@@ -24,15 +24,10 @@ class WindowTable : public GameWindowTest {
   protected:
     void SetUp() override {
         GameWindowTest::SetUp();
-        // an engine that plays a legal card, so computer seats can play a deal out
-        fs::copy_file(ZARNA_TABLE_STUB_ENGINE, programFolder_ / "liblewomat.so",
-                      fs::copy_options::overwrite_existing);
+        UsePlayingEngine();
     }
 
     TfMain& Start() {
-        // the program folder's pictures, when the build has drawn them
-        if (fs::exists(fs::path(ZARNA_PROGRAM_DIR) / "DANE"))
-            fs::create_directory_symlink(fs::path(ZARNA_PROGRAM_DIR) / "DANE", programFolder_ / "DANE");
         StartGame();
         TfMain& main = *program_->Main();
         main.SoundsOn = false;

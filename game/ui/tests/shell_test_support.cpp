@@ -46,6 +46,7 @@ void GameWindowTest::SetUp() {
           "odzywki2.rd", "ws.rd"})
         fs::copy_file(fs::path(ZARNA_PROGRAM_DIR) / name, programFolder_ / name);
     fs::copy_file(ZARNA_STUB_ENGINE, programFolder_ / "liblewomat.so");
+    fs::create_directory_symlink(fs::path(ZARNA_PROGRAM_DIR) / "DANE", programFolder_ / "DANE");
     ::setenv("ZARNA_WINDIR", windowsFolder_.c_str(), 1);
     SetProgramFolder(programFolder_);
     fs::current_path(root_);
@@ -67,6 +68,10 @@ void GameWindowTest::WriteSettingsFile(const std::string& name, const std::strin
 }
 
 void GameWindowTest::RemoveProgramFile(const std::string& name) { fs::remove(programFolder_ / name); }
+
+void GameWindowTest::UsePlayingEngine() {
+    fs::copy_file(ZARNA_TABLE_STUB_ENGINE, programFolder_ / "liblewomat.so", fs::copy_options::overwrite_existing);
+}
 
 void GameWindowTest::CreateGame() {
     program_ = std::make_unique<GameProgram>(

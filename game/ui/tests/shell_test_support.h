@@ -37,6 +37,8 @@ class GameWindowTest : public QtWidgetTest {
     void WriteProgramFile(const std::string& name, const std::string& bytes);
     void WriteSettingsFile(const std::string& name, const std::string& bytes);
     void RemoveProgramFile(const std::string& name);
+    // An engine that plays a legal card in place of the stand-in, so computer seats can play a deal out.
+    void UsePlayingEngine();
     // The program up to its windows; then ShowMain.
     void CreateGame();
     void StartGame() {

@@ -304,9 +304,6 @@ TEST_F(GameWindow, AboutBoxClosesOnEnter) {
 }
 
 TEST_F(GameWindow, Screenshot) {
-    // the program folder's pictures, when the build has drawn them
-    if (fs::exists(fs::path(ZARNA_PROGRAM_DIR) / "DANE"))
-        fs::create_directory_symlink(fs::path(ZARNA_PROGRAM_DIR) / "DANE", programFolder_ / "DANE");
     WriteSettingsFile("osoba3.cfg", "Ania\r\n3\r\n");
     StartGame();
     TfMain& main = *program_->Main();
@@ -334,6 +331,7 @@ namespace zarna {
 namespace {
 
 TEST_F(GameWindow, SplashShowsItsPictureOrNothing) {
+    fs::remove(programFolder_ / "DANE");  // the link to the program folder's pictures
     TfWineta empty(programFolder_);
     EXPECT_TRUE(empty.Image1->pixmap().isNull());
     QImage picture(500, 222, QImage::Format_RGB32);

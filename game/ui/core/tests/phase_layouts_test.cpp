@@ -156,28 +156,23 @@ TEST(PhaseLayouts, BiddingMenus) {
     EXPECT_EQ(m.Licytuj.Enabled, false);
 }
 
-TEST(PhaseLayouts, PlayMenusSetTheAutomaticItemsOnlyOnTheFirstEntry) {
+TEST(PhaseLayouts, PlayMenus) {
     MenuContext c;
     c.Human = true;
-    PhaseMenus first = PlayMenus(c, true, true, true, false);
-    EXPECT_EQ(first.ROzegraj.Enabled, true);
-    EXPECT_EQ(first.Licytuj.Enabled, false);
-    EXPECT_EQ(first.Biore.Enabled, true);
-    EXPECT_EQ(first.Cof.Enabled, true);
-    EXPECT_EQ(first.HstLicytacji, (ItemState{true, true}));
-    EXPECT_EQ(first.Gracze, (ItemState{true, false}));
-    EXPECT_EQ(first.CoLicytowacCaption, HintCaption::Card);
-
-    const PhaseMenus again = PlayMenus(c, false, true, false, false);
-    EXPECT_FALSE(again.ROzegraj.Enabled);
-    EXPECT_FALSE(again.Licytuj.Enabled);
-    EXPECT_FALSE(again.Biore.Enabled);
-    EXPECT_EQ(again.HstRozgrywki, (ItemState{true, false}));
+    const PhaseMenus m = PlayMenus(c, true, false, false);
+    EXPECT_EQ(m.Cof.Enabled, true);
+    EXPECT_EQ(m.DoRozgrywki.Enabled, true);
+    EXPECT_EQ(m.HstLicytacji, (ItemState{true, true}));
+    EXPECT_EQ(m.HstRozgrywki, (ItemState{true, false}));
+    EXPECT_EQ(m.Gracze, (ItemState{true, false}));
+    EXPECT_EQ(m.CoLicytowacCaption, HintCaption::Card);
+    EXPECT_FALSE(m.ROzegraj.Enabled);  // left to the deal's own menu states
+    EXPECT_FALSE(m.Biore.Enabled);
 
     c.Net = true;
+    EXPECT_EQ(PlayMenus(c, true, true, false).Konwencja.Enabled, true);  // a local human may look
     c.Human = false;
-    const PhaseMenus guest = PlayMenus(c, true, true, true, false);
-    EXPECT_EQ(guest.ROzegraj.Enabled, false);
+    const PhaseMenus guest = PlayMenus(c, true, true, false);
     EXPECT_EQ(guest.Konwencja.Enabled, false);
     EXPECT_EQ(guest.RevealCards.Enabled, false);
 }

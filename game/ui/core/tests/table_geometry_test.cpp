@@ -112,6 +112,11 @@ TEST(TableGeometry, TheTableInBothViews) {
     const RefRect wide = TableGeometry(ScreenScale(1280, 1024), 1280, 990, false).FlatTableRect();
     EXPECT_EQ(narrow.X2 - wide.X2, 45);
     EXPECT_EQ(narrow.Y2, wide.Y2);
+    // on a wide display the table reaches as far as the trick card on the right
+    const TableGeometry wideScreen(ScreenScale(1920, 1080), 1920, 1052, false);
+    const RefRect trick = wideScreen.TrickCardRect(kRightPosition);
+    EXPECT_GE(wideScreen.FlatTableRect().X2, wideScreen.Scale().ScaleX(trick.X2));
+    EXPECT_EQ(wideScreen.FlatTableRect(), (RefRect{250, 193, 1138, 859}));
 }
 
 TEST(TableGeometry, ProjectionWithoutDepthGivesThePointAtTheOrigin) {
@@ -186,6 +191,22 @@ TEST(TableGeometry, SeatAtEachPosition) {
     EXPECT_EQ(SeatAtPosition(game, kRightPosition), kWest);
     game.Seats[kEast].ScreenPos = 1;  // two seats claim the bottom: the later of N, E, W wins
     EXPECT_EQ(SeatAtPosition(game, kBottomPosition), kEast);
+}
+
+TEST(TableGeometry, TheSeatWhoseHandAPointHits) {
+    GameState game;
+    for (SeatIndex seat : {kSouth, kWest, kNorth, kEast}) {
+        game.Seats[seat].ScreenPos = uint8_t(seat + 1);
+        game.Seats[seat].Hand = OneSuit(13);
+    }
+    const TableGeometry geometry = Flat();
+    EXPECT_EQ(SeatWhoseHandIsAt(game, geometry, {}, {140, 500}), kSouth);
+    EXPECT_EQ(SeatWhoseHandIsAt(game, geometry, {}, {50, 400}), kWest);
+    EXPECT_EQ(SeatWhoseHandIsAt(game, geometry, {}, {300, 50}), kNorth);
+    EXPECT_EQ(SeatWhoseHandIsAt(game, geometry, {}, {500, 300}), kEast);
+    EXPECT_EQ(SeatWhoseHandIsAt(game, geometry, {}, {300, 300}), std::nullopt);  // the table
+    game.Seats[kEast].ScreenPos = 0;                                             // never placed
+    EXPECT_EQ(SeatWhoseHandIsAt(game, geometry, {}, {500, 300}), std::nullopt);
 }
 
 TEST(TableGeometry, PictureVariants) {
