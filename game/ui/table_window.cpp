@@ -1,5 +1,6 @@
 // The table in the main window's client area: the card pictures, the geometry of the current window,
 // the back buffer and what a click on the table hits.
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "game/logic/plain_message.h"
@@ -93,6 +94,10 @@ TableController::TableHit TfMain::TableHitAt(QPoint pixel) {
     hit.TrickArea = geometry.InTrickArea(point);
     hit.CardsWindowVisible = pKarty->isVisible();
     return hit;
+}
+
+void TfMain::FormMouseDown(const QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton) table_->FormMouseDown(TableHitAt(event.position().toPoint()));
 }
 
 std::optional<SeatIndex> TfMain::HandHitAt(QPoint pixel) {

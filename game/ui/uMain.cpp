@@ -374,6 +374,10 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event) {
         PaintTableView(painter);
         return true;
     }
+    if (watched == ClientArea() && event->type() == QEvent::MouseButtonPress) {
+        FormMouseDown(*static_cast<QMouseEvent*>(event));
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

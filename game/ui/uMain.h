@@ -235,6 +235,7 @@ class TfMain : public QMainWindow {
     LayoutFrame CurrentLayoutFrame() const;
     void ReportMissingPictures(const std::vector<std::string>& names);
     void PaintTableView(QPainter& painter);
+    void FormMouseDown(const QMouseEvent& event);  // a click on the table
     QWidget* ClientArea() const { return centralWidget(); }
 
     GameState& game_;

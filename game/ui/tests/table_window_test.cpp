@@ -224,6 +224,13 @@ TEST_F(TableWindow, AClickHitsTheCardOnTopOrTheTrickArea) {
     const RefRect closed = geometry.CardRectInHand(kBottomPosition, south, 1, false);
     EXPECT_EQ(main.HandHitAt({main.ScaleX(closed.X1) + 3, main.ScaleY(closed.Y1) + 3}), kSouth);
     EXPECT_EQ(main.HandHitAt(middle), std::nullopt);
+
+    // four computers wait for a click on the trick area after every trick
+    ASSERT_TRUE(main.Table().Flags().TrickAwaitsCollection);
+    QTest::mouseClick(main.centralWidget(), Qt::LeftButton, {}, onFirst);
+    EXPECT_EQ(main.Game().Tricks.Count, 0);
+    QTest::mouseClick(main.centralWidget(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(main.Game().Tricks.Count, 1);
 }
 
 TEST_F(TableWindow, EveryPaintFromTheAuctionOnSetsTheRevealItems) {
