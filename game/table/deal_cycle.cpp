@@ -118,8 +118,7 @@ bool TableController::ConfirmAbandonGame(bool ask) {
         const std::string& yes = MessageText(msg::kButtonYes);
         const std::string& no = MessageText(msg::kButtonNo);
         if (!ports_.Dialogs.Ask(title, MessageText(msg::kAbandonQuestion), yes, no)) return false;
-        if (ports_.Dialogs.Ask(title, MessageText(msg::kSaveGameQuestion), yes, no) && saveGameAs_)
-            saveGameAs_();
+        if (ports_.Dialogs.Ask(title, MessageText(msg::kSaveGameQuestion), yes, no)) SaveGame(true);
     }
     ShowLobbyLayout();
     return true;

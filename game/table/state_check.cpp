@@ -33,7 +33,9 @@ class CardTally {
     int count_ = 0;
 };
 
-std::optional<int> CardProblem(const GameState& game) {
+}  // namespace
+
+std::optional<int> FindCardProblem(const GameState& game) {
     CardTally tally;
     for (const SeatRecord& seat : game.Seats) {
         if (seat.Hand.Count > kHandSize) return msg::kReasonCardsRepeat;
@@ -53,6 +55,8 @@ std::optional<int> CardProblem(const GameState& game) {
     return std::nullopt;
 }
 
+namespace {
+
 bool AuctionIsLegal(const BidList& auction) {
     BidList prefix;
     for (const BidRecord& call : auction.Entries()) {
@@ -62,6 +66,23 @@ bool AuctionIsLegal(const BidList& auction) {
     return true;
 }
 
+// Each trick is led by the winner of the one before, the first by the declarer's left-hand opponent;
+// the cards on the table lie in turn from the leader, and the player to move comes after them (or,
+// when the trick is full, played its last card).
+bool TurnsFollowEachOther(const GameState& game, SeatIndex declarer) {
+    SeatIndex leader = NextSeat(declarer);
+    for (const TrickRecord& trick : game.Tricks.Entries()) {
+        if (trick.Leader != leader) return false;
+        leader = trick.Winner;
+    }
+    const int onTable = CardsOnTable(game.CurrentTrick);
+    for (int played = 0; played < onTable; ++played) {
+        if (!game.CurrentTrick.Cards[(leader + played) % kSeatCount].Present) return false;
+    }
+    const int behind = onTable == kSeatCount ? kSeatCount - 1 : onTable;
+    return game.ToMove == SeatIndex((leader + behind) % kSeatCount);
+}
+
 bool PlayIsConsistent(const GameState& game) {
     const SeatIndex dealer = *game.Dealer;
     const std::optional<SeatIndex> declarer = DeclarerOfAuction(game.Auction, dealer);
@@ -69,6 +90,10 @@ bool PlayIsConsistent(const GameState& game) {
     if (AuctionOutcomeOf(game.Auction) != AuctionOutcome::Ended || !declarer) return false;
     if (game.Dummy != PartnerSeat(declarer) || game.Trump != contract.Strain || !IsSeat(game.ToMove))
         return false;
+    if (game.ContractLevel != contract.Level || game.ContractDoubled != contract.Doubled ||
+        game.ContractRedoubled != contract.Redoubled) {
+        return false;
+    }
     if (game.Tricks.Count > TrickList::kCapacity) return false;
     for (const TrickRecord& trick : game.Tricks.Entries()) {
         if (trick.Leader >= kSeatCount || trick.Winner != TrickWinner(trick, game.Trump)) return false;
@@ -77,7 +102,7 @@ bool PlayIsConsistent(const GameState& game) {
         const int played = game.Tricks.Count + (game.CurrentTrick.Cards[seat].Present ? 1 : 0);
         if (game.Seats[seat].Hand.Count + played != kHandSize) return false;
     }
-    return true;
+    return TurnsFollowEachOther(game, *declarer);
 }
 
 }  // namespace
@@ -85,7 +110,7 @@ bool PlayIsConsistent(const GameState& game) {
 std::optional<int> FindStateProblem(const GameState& game) {
     // Between deals the hands are full again and the tricks still listed: nothing to play on.
     if (!game.AuctionActive && !game.PlayActive) return std::nullopt;
-    if (const auto problem = CardProblem(game)) return problem;
+    if (const auto problem = FindCardProblem(game)) return problem;
     if (game.AuctionActive && game.PlayActive) return msg::kReasonInconsistentPlay;
     if (!IsSeat(game.Dealer) || !AuctionIsLegal(game.Auction)) return msg::kReasonIllegalAuction;
     if (game.AuctionActive) {

@@ -1,12 +1,12 @@
 // The deal life cycle of the main window without any window: seating, dealing, the auction, the play,
-// the computer's calls and cards, the hints and the score phase. The window shell implements the ports
-// and turns clicks, keys, timers and game messages into the calls below.
+// the computer's calls and cards, the hints, the score phase, undo, the claim and the saved game. The
+// window shell implements the ports and turns clicks, keys, timers and game messages into the calls
+// below.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +28,7 @@ struct TablePorts {
     CardEngine& Engine;
     NetSession& Net;
     const Roster& Persons;
+    GameFileDialogs& Files;
 };
 
 // Who delivers a call or a card: every kind of player comes through the same door.
@@ -65,6 +66,13 @@ struct TurnMenus {
     bool NetworkItem = false;     // "&Sieciowa"
     bool Conventions = true;      // "&Konwencja licytacji"
     bool ConventionsEditable = true;
+};
+
+// The undo window "Cofnij": its spin edit "Do pozycji" runs from 1 to Maximum.
+struct UndoBox {
+    bool Shown = false;
+    int Value = 1;
+    int Maximum = 0;
 };
 
 // The big button of the seating phase: it starts a new game or continues the one in progress.
@@ -126,13 +134,33 @@ class TableController {
     void mWynikClick();
     void bKolejneClick();
 
+    // Undo and restart. A position is a call number during the auction and a trick number during the
+    // play; undoing to it removes it and everything after it.
+    void UndoToPosition(int position);
+    void DropLastDealRecord();
+    void mDopozycjiClick();
+    void bOKClick(int value);                        // OK of the undo window with its spin value
+    void mCofnijLicytacjeClick(int undoCallNumber);  // the call under the mouse in the bidding history
+    void mCofnijRozgrywkeClick();
+    void mLewaOdnowaClick();
+    void mOdNowaLicytacjaClick();
+    void mOdNowaRozgrywkaClick();
+    // The mouse at height y over the play history: the trick of the row under it.
+    void gRozgrywkaMouseMove(int y, int headerHeight, int rowHeight, int topRow);
+
+    // The claim of the remaining tricks, made here (from the menu) or at another station; and the
+    // automatic play switch.
+    void mBioreClick(bool claimedHere);
+    void mRozegrajClick();
+
+    // The saved game.
+    void SaveGame(bool askName);
+    void LoadGame();
+
     // The one door for calls and cards: seat P calls X, seat P plays C. An illegal call or card, or one
     // from a source that is not on turn, is refused with a message and changes nothing.
     bool DeliverCall(SeatIndex seat, const BidRecord& call, InputSource source);
     bool DeliverCard(SeatIndex seat, const CardEntry& card, InputSource source);
-
-    // Saving the game belongs to the saved-game file; the abandon question offers it through this.
-    void SetSaveGameHandler(std::function<void()> saveAs) { saveGameAs_ = std::move(saveAs); }
 
     const GameState& Game() const { return game_; }
     const DealHistory& History() const { return history_; }
@@ -151,6 +179,8 @@ class TableController {
     bool StartButtonVisible() const { return startButtonVisible_; }
     ScoreButton ScoreButtonMode() const { return scoreButton_; }
     ScoreSheet CurrentScoreSheet() const { return BuildScoreSheet(history_); }
+    const UndoBox& UndoWindow() const { return undoBox_; }
+    int UndoTrickNumber() const { return undoTrickNumber_; }
 
   private:
     enum class Step : uint8_t { None, NextBiddingTurn, NextPlayTurn, StartNextDeal, StartPlay, FinishDeal };
@@ -182,6 +212,16 @@ class TableController {
     bool MayCall(SeatIndex seat, InputSource source) const;
     bool MayPlay(SeatIndex seat, InputSource source) const;
     void PlayClickedCard(const CardEntry& card);
+    // Undo: the auction kept to its first `calls` calls, or the play to its first `tricks` tricks.
+    void RewindAuction(int calls);
+    void RewindPlay(int tricks);
+    void ClearTurnFlags();
+    bool DealOnTable() const;
+    int UndoBoxLimit() const;
+    void UndoPlayTo(int trick);
+    void RefuseClaim();
+    void PlayOutClaim(GameState played);
+    void ReplaceGame(GameState game, DealHistory history);
 
     PlayerKind KindOf(std::optional<SeatIndex> seat) const;
     int LocalHumans() const;
@@ -196,7 +236,6 @@ class TableController {
     TablePorts ports_;
     Random& random_;
     std::filesystem::path programFolder_;
-    std::function<void()> saveGameAs_;
 
     GamePhase phase_ = GamePhase::Idle;
     FlowFlags flags_;
@@ -210,6 +249,8 @@ class TableController {
     StartButton startButton_ = StartButton::Start;
     bool startButtonVisible_ = false;
     ScoreButton scoreButton_ = ScoreButton::Ok;
+    UndoBox undoBox_;
+    int undoTrickNumber_ = 0;
 
     bool driving_ = false;
     Step pending_ = Step::None;

@@ -108,6 +108,19 @@ class CardEngine {
     virtual void HowMuchWillWeTake(int32_t* tricks, int32_t* moves) = 0;
 };
 
+// The saved-game dialogs of the main window. They keep their start folder: every choice made in either
+// one makes the chosen file's folder the start folder of both.
+class GameFileDialogs {
+  public:
+    virtual ~GameFileDialogs() = default;
+    // The save dialog, proposing `proposed`; it asks before overwriting. None when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path& proposed) = 0;
+    // The open dialog, for an existing file. None when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseOpenFile() = 0;
+    // A game was saved under a name: "&Zapisz" is enabled exactly as "Zapisz &Jako" is.
+    virtual void EnableSaveUnderName() = 0;
+};
+
 // The network session of this station, as the deal sees it.
 class NetSession {
   public:

@@ -187,7 +187,7 @@ void TfMain::ApplyLanguageTexts() {
     set(10, {mCof->menuAction()});
     setWindow(10, pCofnij);
     set(11, {mDopozycji});
-    lDoPozycji->setText(text(11));
+    lDoPozycji->setText(WithoutMnemonic(text(11)));
     set(12, {mDoLicytacji});
     set(13, {mDoRozgrywki});
     set(14, {Uatwienia1->menuAction()});

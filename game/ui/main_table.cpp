@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "game/ui/core/uStale.h"
+#include "game/ui/game_commands.h"
 #include "game/ui/table_window_ports.h"
 #include "game/ui/uMain.h"
 #include "game/ui/ui_text.h"
@@ -36,6 +37,7 @@ void TfMain::CreateTable() {
     tablePorts_ = std::make_unique<TableWindowPorts>(*this);
     table_ = std::make_unique<TableController>(game_, history_, tablePorts_->Ports(), GameRandom(),
                                                ProgramFolder());
+    new GameCommands(*this);
     connect(przycisk, &QAbstractButton::clicked, this, &TfMain::przyciskClick);
     connect(mRozpocznij, &QAction::triggered, this, &TfMain::mRozpocznijClick);
     connect(mNowa, &QAction::triggered, this, &TfMain::mNowaClick);

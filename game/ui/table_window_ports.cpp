@@ -50,8 +50,8 @@ std::optional<int> LocalPersonsRoster::PictureOfPerson(int32_t personId) const {
 }
 
 TableWindowPorts::TableWindowPorts(TfMain& main)
-    : View(main), Sounds(main), Engine(main.Engine()), Session(main), Persons(main) {}
+    : View(main), Sounds(main), Engine(main.Engine()), Session(main), Persons(main), Files(main) {}
 
-TablePorts TableWindowPorts::Ports() { return {Dialogs, View, Sounds, Computer, Engine, Session, Persons}; }
+TablePorts TableWindowPorts::Ports() { return {Dialogs, View, Sounds, Computer, Engine, Session, Persons, Files}; }
 
 }  // namespace zarna

@@ -10,6 +10,7 @@
 #include "game/table/table_ports.h"
 #include "game/ui/main_table_view.h"
 #include "game/ui/message_box_dialogs.h"
+#include "game/ui/saved_game_dialogs.h"
 #include "game/ui/sound.h"
 
 namespace zarna {
@@ -72,6 +73,7 @@ struct TableWindowPorts {
     LibraryCardEngine Engine;
     LobbySession Session;
     LocalPersonsRoster Persons;
+    SavedGameDialogs Files;
 };
 
 }  // namespace zarna

@@ -167,6 +167,33 @@ class RecordingSession : public NetSession {
     std::vector<std::vector<uint8_t>> payloads;
 };
 
+// Answers the save and open dialogs with the names queued; cancels when none is left.
+class FakeFileDialogs : public GameFileDialogs {
+  public:
+    std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path& proposed) override {
+        proposals.push_back(proposed);
+        return Next();
+    }
+    std::optional<std::filesystem::path> ChooseOpenFile() override {
+        ++opened;
+        return Next();
+    }
+    void EnableSaveUnderName() override { ++saveEnabled; }
+
+    std::deque<std::filesystem::path> names;
+    std::vector<std::filesystem::path> proposals;
+    int opened = 0;
+    int saveEnabled = 0;
+
+  private:
+    std::optional<std::filesystem::path> Next() {
+        if (names.empty()) return std::nullopt;
+        std::filesystem::path name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
 class NoPersons : public Roster {
   public:
     std::optional<int> PictureOfPerson(int32_t) const override { return std::nullopt; }
@@ -181,7 +208,7 @@ struct Table {
           fakeEngine(game),
           controller(game, history,
                      TablePorts{dialogs, view, sound, players ? *players : computer,
-                                engine ? *engine : fakeEngine, net, persons},
+                                engine ? *engine : fakeEngine, net, persons, files},
                      random, std::filesystem::temp_directory_path()) {
         controller.EnterLobby(false);
         for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -205,6 +232,7 @@ struct Table {
     ScriptedComputer computer;
     RecordingSession net;
     NoPersons persons;
+    FakeFileDialogs files;
     Random random;
     FakeEngine fakeEngine;
     MessageCapture messages;

@@ -171,6 +171,15 @@ constexpr BuiltInText kOwnTexts[] = {
     {msg::kReasonCardsMissing, "brakuje kart"},
     {msg::kReasonIllegalAuction, "licytacja zawiera niedozwoloną odzywkę"},
     {msg::kReasonInconsistentPlay, "stan rozgrywki jest niespójny"},
+    {msg::kSavedGameRefused, "Nie można wczytać gry z pliku %1: %2."},
+    {msg::kReasonFileLength, "długość pliku nie odpowiada zapisanej grze"},
+    {msg::kReasonGameStateDamaged, "niedozwolona wartość w zapisie stanu gry"},
+    {msg::kReasonDealDamaged, "błędny zapis rozegranego rozdania %1"},
+    {msg::kReasonCurrentDealDamaged, "zapis bieżącego rozdania nie zgadza się ze stanem gry"},
+    {msg::kReasonConventions, "niedozwolone ustawienia konwencji"},
+    {msg::kReasonSeats, "przy stole siedzą gracze innego komputera"},
+    {msg::kGameFileNameUnfit, "Nie mogę zapisać gry pod nazwą %1: nazwa ma więcej niż 255 znaków albo znaki spoza strony kodowej gry."},
+    {msg::kClaimNeedsEngine, "Nie można sprawdzić, czy reszta lew należy do was: brak silnika rozgrywki."},
 };
 
 constexpr const char* kBuiltInCallNames[] = {"Trefl", "Karo", "Kier", "Pik", "NT", "DBL", "RDBL", "Pass"};

@@ -166,6 +166,15 @@ inline constexpr int kReasonCardsRepeat = 350;
 inline constexpr int kReasonCardsMissing = 351;
 inline constexpr int kReasonIllegalAuction = 352;
 inline constexpr int kReasonInconsistentPlay = 353;
+inline constexpr int kSavedGameRefused = 360;
+inline constexpr int kReasonFileLength = 361;
+inline constexpr int kReasonGameStateDamaged = 362;
+inline constexpr int kReasonDealDamaged = 363;
+inline constexpr int kReasonCurrentDealDamaged = 364;
+inline constexpr int kReasonConventions = 365;
+inline constexpr int kReasonSeats = 366;
+inline constexpr int kGameFileNameUnfit = 367;
+inline constexpr int kClaimNeedsEngine = 368;
 }  // namespace msg
 
 // The current text of a message (CP1250); empty for an index that names no message text.
