@@ -70,6 +70,10 @@ void TableController::NextBiddingTurn() {
         const PlayerKind kind = KindOf(bidder);
         const PlayerKind partner = KindOf(PartnerSeat(bidder));
         const bool net = ports_.Net.GameOpen();
+        if (testMarks_.AutoPass[bidder]) {  // this station only, nothing sent
+            ApplyBid();
+            return;
+        }
         if (flags_.AutoPlay || flags_.AutoBid) {
             ChooseComputerBid();
             return;

@@ -237,6 +237,7 @@ void TableController::StartBidding() {
         flags_.HintRequested = false;
         flags_.AutoPlay = flags_.AutoBid = flags_.DummyPlaysForComputer = false;
         ReturnPlayedCards(game_);
+        if (testMarks_.Dealer) game_.Dealer = testMarks_.Dealer;
         game_.CurrentBidder = game_.Dealer;
         game_.Auction.Count = 0;
         game_.Tricks.Count = 0;

@@ -75,6 +75,12 @@ struct UndoBox {
     int Maximum = 0;
 };
 
+// The marks of the test menu: a dealer that overrides the drawn one, and seats that always pass.
+struct TestMenuMarks {
+    std::optional<SeatIndex> Dealer;  // none: the dealer as drawn or moved on
+    std::array<bool, kSeatCount> AutoPass{};
+};
+
 // The big button of the seating phase: it starts a new game or continues the one in progress.
 enum class StartButton { Start, Continue };
 
@@ -128,6 +134,12 @@ class TableController {
     // Computer card and hints.
     void ChooseComputerCard();
     void mCoZagracClick();
+
+    // Menu switches and the test menu.
+    void mLicytujClick();  // automatic bidding on or off, in the auction and the play
+    // A deal typed in by hand: the hands replace the seats' hands, a dealer is drawn and the auction starts.
+    void StartManualDeal(const std::array<CardList, kSeatCount>& hands);
+    TestMenuMarks& TestMarks() { return testMarks_; }
 
     // Score phase.
     void UstawPunktacje();
@@ -251,6 +263,7 @@ class TableController {
     ScoreButton scoreButton_ = ScoreButton::Ok;
     UndoBox undoBox_;
     int undoTrickNumber_ = 0;
+    TestMenuMarks testMarks_;
 
     bool driving_ = false;
     Step pending_ = Step::None;

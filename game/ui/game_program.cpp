@@ -10,9 +10,12 @@
 #include "game/logic/text_tables.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/modal_box.h"
+#include "game/ui/menu_commands.h"
 #include "game/ui/uAbout.h"
+#include "game/ui/uKonwencja.h"
 #include "game/ui/uMain.h"
 #include "game/ui/uMessage.h"
+#include "game/ui/uRozdawanie.h"
 #include "game/ui/uWineta.h"
 #include "game/ui/ui_text.h"
 #include "game/ui/window_shells.h"
@@ -87,7 +90,7 @@ void GameProgram::CreateWindows() {
     fMain_ = std::make_unique<TfMain>(game_);
     fPersonalia_ = std::make_unique<TfPersonalia>();
     fIkony_ = std::make_unique<TfIkony>();
-    fKonwencja_ = std::make_unique<TfKonwencja>();
+    fKonwencja_ = std::make_unique<TfKonwencja>(game_.Conventions, GameDataPaths(), GameTextTables().ConventionNames);
     fMessage_ = std::make_unique<TfMessage>();
     SetMessageBox(fMessage_.get());
     fSiec_ = std::make_unique<TfSiec>();
@@ -99,6 +102,7 @@ void GameProgram::CreateWindows() {
     TfSiec* lobby = fSiec_.get();
     fMain_->SetLobby(lobby);
     fMain_->SetAboutBox(fAbout_.get());
+    fMain_->Commands->SetDialogs(fKonwencja_.get(), fRozdawanie_.get());
     SetModalHost(fMain_.get(), fMain_->NetTimer, [lobby] { return lobby->NetGameOpen; });
 
     splash_.reset();
@@ -112,6 +116,7 @@ void GameProgram::Finish() {
     const bool debugFlag = fMain_->View().DebugFlag;
     ClearModalHost();
     SetMessageBox(nullptr);
+    fMain_->Commands->SetDialogs(nullptr, nullptr);
     MRozdaj_.reset();
     fNowa_.reset();
     fAbout_.reset();

@@ -44,6 +44,8 @@ class GameProgram {
     TfMessage* Message() const { return fMessage_.get(); }
     TfAbout* About() const { return fAbout_.get(); }
     TfSiec* Lobby() const { return fSiec_.get(); }
+    TfKonwencja* Conventions() const { return fKonwencja_.get(); }
+    TfRozdawanie* DealEntry() const { return fRozdawanie_.get(); }
     GameState& Game() { return game_; }
 
   private:

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "game/ui/core/uStale.h"
+#include "game/ui/menu_commands.h"
 #include "game/ui/uAbout.h"
 #include "game/ui/uMain.h"
 #include "game/ui/uMessage.h"
@@ -263,6 +264,7 @@ void TfMain::ApplyLanguageTexts() {
         about_->bOK->setText(text(199));
         about_->lLast->setText(text(309));
     }
+    Commands->ApplyLanguageTexts(t);
     if (TfMessage* box = fMessage()) {
         box->bTak->setText(text(msg::kButtonYes));
         box->bNie->setText(text(msg::kButtonNo));

@@ -4,6 +4,7 @@
 
 #include "game/ui/core/uStale.h"
 #include "game/ui/game_commands.h"
+#include "game/ui/hand_printer.h"
 #include "game/ui/table_window_ports.h"
 #include "game/ui/uMain.h"
 #include "game/ui/ui_text.h"
@@ -170,7 +171,11 @@ void TfMain::ApplyTurnMenus() {
     mSieciowa->setEnabled(menus.NetworkItem);
 }
 
-bool TfMain::HasPrinter() { return false; }                  // no printing yet
-bool TfMain::PrintPlayerCards(SeatIndex) { return false; }  // a printing error
+bool TfMain::HasPrinter() { return true; }  // a PDF file can be written where no printer is installed
+
+bool TfMain::PrintPlayerCards(SeatIndex seat) {
+    DialogPrintTarget target;
+    return zarna::PrintPlayerCards(game_.Seats[seat], view_.PrintingEnabled, target);
+}
 
 }  // namespace zarna

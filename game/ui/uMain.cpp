@@ -8,9 +8,12 @@
 
 #include "game/logic/game_logs.h"
 #include "game/logic/plain_message.h"
+#include "game/ui/chat_line.h"
+#include "game/ui/compass_rose.h"
 #include "game/ui/core/format_template.h"
 #include "game/ui/core/settings_file.h"
 #include "game/ui/core/uStale.h"
+#include "game/ui/menu_commands.h"
 #include "game/ui/modal_box.h"
 #include "game/ui/table_window_ports.h"
 #include "game/ui/uAbout.h"
@@ -68,6 +71,9 @@ TfMain::TfMain(GameState& game, QWidget* parent) : QMainWindow(parent), game_(ga
     CreateTable();
     ConnectTableWindows();
     ConnectViewMenu();
+    Commands = new MenuCommands(*this);
+    Rose = new CompassRose(*this);
+    Chat = new ChatLine(*this);
     FormCreate();
 }
 
@@ -131,8 +137,7 @@ void TfMain::FormCreate() {
     GameWindowSetup();
     ReadSettingsFile();
     SetMenuMarks();
-    if (mMuzyka->isChecked() && !(CdAudio::TestDevice() && cd_.Open() && cd_.Play()))
-        mMuzyka->setChecked(false);
+    Commands->ApplySettings();
     LoadCardImages();
 }
 
@@ -420,9 +425,7 @@ bool TfMain::FormClose() {
     if (!Ask(MessageText(msg::kExitTitle), MessageText(msg::kExitQuestion))) return false;
     if (NetGameOpen() && LeaveNetworkGame) LeaveNetworkGame();
     WriteLocalPersons();
-    cd_.SetNotify(false);
-    if (mMuzyka->isChecked()) cd_.Stop();
-    cd_.Close();
+    Commands->Shutdown();
     return true;
 }
 

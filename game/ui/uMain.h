@@ -6,8 +6,10 @@
 #include <QActionGroup>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <array>
 #include <filesystem>
@@ -32,10 +34,12 @@
 #include "game/ui/core/table_geometry.h"
 #include "game/ui/core/view_settings.h"
 #include "game/ui/table_painter.h"
-#include "platform/cd_audio.h"
 
 namespace zarna {
 
+class ChatLine;
+class CompassRose;
+class MenuCommands;
 class TfAbout;
 class TfSiec;
 struct TableWindowPorts;
@@ -62,6 +66,12 @@ class TfMain : public QMainWindow {
     std::function<void()> SaveGameAskingName;  // the save of a game in progress at exit
     std::function<void()> LeaveNetworkGame;    // leaves a network game without a further question
     std::function<void(bool)> AnimateRose;     // the compass rose's animation on or off
+    std::function<void(std::string_view)> SendChatLine;  // a chat line (CP1250) to the network game
+
+    // The commands of the menus, the compass rose and the chat line.
+    MenuCommands* Commands;
+    CompassRose* Rose;
+    ChatLine* Chat;
 
     GameState& Game() { return game_; }
     DealHistory& History() { return history_; }
@@ -93,6 +103,7 @@ class TfMain : public QMainWindow {
     // Table state of the other parts of the window, with its start values.
     std::array<bool, 4> ReverseOrderAt{};  // by screen position 0..3
     int PlayersScroll = 1;
+    int Tag = 0;  // the seat (SeatIndex + 1) whose hand was right-clicked on the table
     int ObserverDistance = 1130, TableZ = 20, TableY = 830, TableWidth = 300;
     QImage BackBuffer, TableBackground, QuestionPicture, CardBitmap;
     std::array<QImage, 8> RoseFrames;  // S, SW, W, WN, N, NE, E, ES of the colour set
@@ -136,6 +147,8 @@ class TfMain : public QMainWindow {
     std::array<TGPanel*, 4> gracz{};  // gracz1 .. gracz4
     FlatButton *przycisk, *bKolejne, *bCofnijOK;
     QLabel *lWait, *lDoPozycji;
+    QLineEdit* eKomunikat;       // the chat line of a network game
+    QPlainTextEdit* memoKanal;  // the chat so far
 
     // Start-up and shutdown.
     void FormShow();
@@ -243,7 +256,6 @@ class TfMain : public QMainWindow {
     ViewSettings view_;
     LanguageTable languageTable_;
     EngineLibrary engine_;
-    CdAudio cd_;
     std::vector<LocalPerson> localPersons_;  // stands for the roster's local persons
     TfSiec* lobby_ = nullptr;
     TfAbout* about_ = nullptr;

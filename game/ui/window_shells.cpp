@@ -12,9 +12,7 @@ void Name(QDialog& dialog, const char* name) {
 
 TfPersonalia::TfPersonalia(QWidget* parent) : QDialog(parent) { Name(*this, "fPersonalia"); }
 TfIkony::TfIkony(QWidget* parent) : QDialog(parent) { Name(*this, "fIkony"); }
-TfKonwencja::TfKonwencja(QWidget* parent) : QDialog(parent) { Name(*this, "fKonwencja"); }
 TfSiec::TfSiec(QWidget* parent) : QDialog(parent) { Name(*this, "fSiec"); }
-TfRozdawanie::TfRozdawanie(QWidget* parent) : QDialog(parent) { Name(*this, "fRozdawanie"); }
 TfNowa::TfNowa(QWidget* parent) : QDialog(parent) { Name(*this, "fNowa"); }
 TMRozdaj::TMRozdaj(QWidget* parent) : QDialog(parent) { Name(*this, "MRozdaj"); }
 

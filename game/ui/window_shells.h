@@ -18,12 +18,6 @@ class TfIkony : public QDialog {  // picture chooser
     explicit TfIkony(QWidget* parent = nullptr);
 };
 
-class TfKonwencja : public QDialog {  // bidding conventions
-    Q_OBJECT
-  public:
-    explicit TfKonwencja(QWidget* parent = nullptr);
-};
-
 class TfSiec : public QDialog {  // the network lobby
     Q_OBJECT
   public:
@@ -32,12 +26,6 @@ class TfSiec : public QDialog {  // the network lobby
     bool NetGameOpen = false;  // a network game is open at this station
     bool IsHost = false;       // this station created it
     bool GameStarted = false;
-};
-
-class TfRozdawanie : public QDialog {  // manual deal entry
-    Q_OBJECT
-  public:
-    explicit TfRozdawanie(QWidget* parent = nullptr);
 };
 
 class TfNowa : public QDialog {  // a new network game

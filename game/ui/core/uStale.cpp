@@ -180,6 +180,9 @@ constexpr BuiltInText kOwnTexts[] = {
     {msg::kReasonSeats, "przy stole siedzą gracze innego komputera"},
     {msg::kGameFileNameUnfit, "Nie mogę zapisać gry pod nazwą %1: nazwa ma więcej niż 255 znaków albo znaki spoza strony kodowej gry."},
     {msg::kClaimNeedsEngine, "Nie można sprawdzić, czy reszta lew należy do was: brak silnika rozgrywki."},
+    {msg::kDealBadCharacter, "Znak „%1” na pozycji %2 nie oznacza karty."},
+    {msg::kDealWrongCount, "Podano kart: %1, a potrzeba 13."},
+    {msg::kHelpPageFailed, "Nie można otworzyć strony pomocy %1."},
 };
 
 constexpr const char* kBuiltInCallNames[] = {"Trefl", "Karo", "Kier", "Pik", "NT", "DBL", "RDBL", "Pass"};

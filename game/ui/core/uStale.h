@@ -175,6 +175,9 @@ inline constexpr int kReasonConventions = 365;
 inline constexpr int kReasonSeats = 366;
 inline constexpr int kGameFileNameUnfit = 367;
 inline constexpr int kClaimNeedsEngine = 368;
+inline constexpr int kDealBadCharacter = 380;
+inline constexpr int kDealWrongCount = 381;
+inline constexpr int kHelpPageFailed = 382;
 }  // namespace msg
 
 // The current text of a message (CP1250); empty for an index that names no message text.

@@ -213,6 +213,7 @@ TEST_F(GameWindow, ExitWritesPersonsAndSettingsThatReadBackEqual) {
     main.Game().Conventions.Bytes[0] = 3;
     main.Game().Seats[kNorth].Kind = PlayerKind::LocalHuman;
     main.Game().Seats[kNorth].PersonId = -1;
+    AssignScreenPositions(main.Game(), GamePhase::Seating, false);  // as the compass rose does when it paints
     const GameState game = main.Game();
     bool halted = false;
     QObject::connect(&main, &TfMain::HaltRequested, [&] { halted = true; });
