@@ -316,6 +316,18 @@ TEST_F(MenuCommandsTest, TheRoseTurnsAndNamesTheSeats) {
     SaveScreenshot(view, "rose-north-bottom");
 }
 
+TEST_F(MenuCommandsTest, ScreenshotsWithTheProgramsPictures) {
+    TfMain& main = Start();
+    main.resize(1024, 768);
+    for (int tick = 0; tick < 3; ++tick) main.Rose->AnimTimerTimer();
+    SaveScreenshot(main, "menus-lobby");
+    TfKonwencja& dialog = *program_->Conventions();
+    dialog.show();
+    dialog.PageControl1->setCurrentIndex(1);
+    SaveScreenshot(dialog, "konwencja-in-game");
+    dialog.hide();
+}
+
 }  // namespace
 }  // namespace zarna
 
