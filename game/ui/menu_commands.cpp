@@ -93,6 +93,22 @@ void MenuCommands::mZakryjAllClick() {
     main_.RepaintTable();
 }
 
+void MenuCommands::ShowHandMenu(QPoint pixel, QPoint globalPosition) {
+    const GamePhase phase = main_.Phase();
+    if (phase != GamePhase::Auction && phase != GamePhase::PlayBeforeLead && phase != GamePhase::Play) return;
+    const std::optional<SeatIndex> seat = main_.HandHitAt(pixel);
+    if (!seat) return;
+    TableController& table = main_.Table();
+    const int position = main_.Game().Seats[*seat].ScreenPos - 1;
+    const bool faceUp = position >= 0 && position < kSeatCount && table.FaceUp()[position];
+    const bool locked = faceUp || main_.Game().SharedScreen || main_.NetGameOpen();
+    const bool revealed = table.RevealedSeats()[*seat];
+    main_.mOdkryj->setEnabled(!revealed && !locked);
+    main_.mZakryj->setEnabled(revealed && !locked);
+    main_.Tag = *seat + 1;
+    main_.mOdkryjZakryj->popup(globalPosition);
+}
+
 void MenuCommands::mOdkryjClick() { SetRevealed(main_.Tag - 1, true); }
 void MenuCommands::mZakryjClick() { SetRevealed(main_.Tag - 1, false); }
 

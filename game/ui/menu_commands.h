@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <QPoint>
 #include <array>
 
 #include "game/ui/core/cd_music.h"
@@ -35,6 +36,9 @@ class MenuCommands : public QObject {
     void mZakryjSeatClick(int seat);
     void mOdkryjAllClick();
     void mZakryjAllClick();
+    // A right click on the table: over a hand in the auction or the play, the pop-up "Odkryj", "Zakryj",
+    // "Obróć karty" opens for that seat.
+    void ShowHandMenu(QPoint pixel, QPoint globalPosition);
     void mOdkryjClick();  // the table's pop-up, for the seat in the main window's Tag
     void mZakryjClick();
     void mObrocClick();

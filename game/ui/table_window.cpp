@@ -5,6 +5,7 @@
 
 #include "game/logic/plain_message.h"
 #include "game/ui/core/uStale.h"
+#include "game/ui/menu_commands.h"
 #include "game/ui/uMain.h"
 #include "game/ui/ui_text.h"
 
@@ -98,6 +99,8 @@ TableController::TableHit TfMain::TableHitAt(QPoint pixel) {
 
 void TfMain::FormMouseDown(const QMouseEvent& event) {
     if (event.button() == Qt::LeftButton) table_->FormMouseDown(TableHitAt(event.position().toPoint()));
+    if (event.button() == Qt::RightButton)
+        Commands->ShowHandMenu(event.position().toPoint(), event.globalPosition().toPoint());
 }
 
 std::optional<SeatIndex> TfMain::HandHitAt(QPoint pixel) {

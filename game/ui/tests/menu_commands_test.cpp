@@ -94,6 +94,48 @@ TEST_F(MenuCommandsTest, RevealAndHideHands) {
     EXPECT_EQ(main.ReverseOrderAt, before);
 }
 
+TEST_F(MenuCommandsTest, ARightClickOnAHandOpensItsMenu) {
+    TfMain& main = Start(true);
+    main.resize(1024, 768);
+    // The middle of the first card of a seat's hand, in pixels.
+    auto handOf = [&](SeatIndex seat) {
+        AssignScreenPositions(main.Game(), main.Phase(), false);
+        const TableGeometry geometry = main.Geometry();
+        const RefRect card = geometry.CardRectInHand(main.Game().Seats[seat].ScreenPos - 1, main.Game().Seats[seat].Hand,
+                                                     1, Table().RevealedSeats()[seat]);
+        return QPoint(geometry.Scale().ScaleX((card.X1 + card.X2) / 2), geometry.Scale().ScaleY((card.Y1 + card.Y2) / 2));
+    };
+    main.Commands->ShowHandMenu(handOf(kEast), QPoint());  // the lobby: no menu
+    EXPECT_FALSE(main.mOdkryjZakryj->isVisible());
+
+    BoxAnswers answers(std::vector<int>(10, Qt::Key_Return));
+    main.przycisk->click();
+    ASSERT_EQ(main.Phase(), GamePhase::Auction);
+    struct Case {
+        SeatIndex seat;
+        bool reveal, cover;
+    } cases[] = {
+        {kEast, true, false},    // a hidden hand
+        {kSouth, false, false},  // the human's own hand lies face up already
+    };
+    for (const Case& c : cases) {
+        main.Commands->ShowHandMenu(handOf(c.seat), QPoint(100, 100));
+        ASSERT_TRUE(main.mOdkryjZakryj->isVisible()) << c.seat;
+        EXPECT_EQ(main.Tag, c.seat + 1);
+        EXPECT_EQ(main.mOdkryj->isEnabled(), c.reveal) << c.seat;
+        EXPECT_EQ(main.mZakryj->isEnabled(), c.cover) << c.seat;
+        main.mOdkryjZakryj->hide();
+    }
+    main.Commands->ShowHandMenu(handOf(kEast), QPoint(100, 100));
+    main.mOdkryj->trigger();
+    main.mOdkryjZakryj->hide();
+    ASSERT_TRUE(Table().RevealedSeats()[kEast]);
+    main.Commands->ShowHandMenu(handOf(kEast), QPoint(100, 100));  // drawn with gaps now
+    EXPECT_FALSE(main.mOdkryj->isEnabled());
+    EXPECT_TRUE(main.mZakryj->isEnabled());
+    main.mOdkryjZakryj->hide();
+}
+
 TEST_F(MenuCommandsTest, WindowItemsFollowTheirWindows) {
     StartGame();
     TfMain& main = Main();
