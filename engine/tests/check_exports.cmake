@@ -1,0 +1,18 @@
+# Fails unless LIBRARY defines exactly the eleven functions of lewomat.h in its dynamic symbol table.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(names "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^.* ([^ ]+)$" "\\1" name "${line}")
+  string(REGEX REPLACE "@.*$" "" name "${name}")
+  list(APPEND names ${name})
+endforeach()
+list(SORT names)
+set(expected BrakeFindingBestMove CreateGame FindBestMove GetProgress GiveCard HowMuchWillWeTake
+  PutCardOnTable SetBeginner SetContractPlayer SetTrumphColor SetTurn)
+if(NOT names STREQUAL expected)
+  message(FATAL_ERROR "exported: ${names}\nexpected: ${expected}")
+endif()
