@@ -3,6 +3,7 @@
 // cue bids, and a reading by the call's strain and the status of its suit).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>

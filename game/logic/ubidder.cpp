@@ -5,6 +5,7 @@
 
 #include "game/logic/data_paths.h"
 #include "game/logic/lead_table.h"
+#include "game/logic/oodkarta.h"
 #include "game/logic/olicyt.h"
 #include "game/logic/olistodz.h"
 #include "game/logic/owist.h"
@@ -30,6 +31,15 @@ SeatIndex Required(const std::optional<SeatIndex>& seat, const char* what) {
     return *seat;
 }
 
+// The first 13 cards of the hand list.
+HandPairs HandPairsOf(const CardList& hand) {
+    HandPairs pairs{};
+    if (hand.Entries().size() < pairs.size())
+        throw std::invalid_argument("ręka ma " + std::to_string(hand.Entries().size()) + " kart zamiast 13");
+    for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = HandCard{hand.Cards[i].Rank, hand.Cards[i].Suit};
+    return pairs;
+}
+
 bool EndsWithThreePasses(const BidList& auction) {
     if (auction.Count < 4) return false;
     for (int i = auction.Count - 3; i < auction.Count; ++i)
@@ -47,14 +57,6 @@ InferredRangeTable& InferredRanges() {
 std::array<std::string, BidList::kCapacity>& BidExplanations() {
     static std::array<std::string, BidList::kCapacity> explanations;
     return explanations;
-}
-
-HandPairs HandPairsOf(const CardList& hand) {
-    HandPairs pairs{};
-    if (hand.Entries().size() < pairs.size())
-        throw std::invalid_argument("ręka ma " + std::to_string(hand.Entries().size()) + " kart zamiast 13");
-    for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = HandCard{hand.Cards[i].Rank, hand.Cards[i].Suit};
-    return pairs;
 }
 
 void ComputerBid(GameState& game) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/logic/inferred_ranges.h"
-#include "game/logic/oodkarta.h"
 #include "game/logic/uZarna.h"
 
 namespace zarna {
@@ -26,8 +25,5 @@ void ComputerBid(GameState& game);
 // the deal's whole auction first, so the lead never rests on an older or unfinished reading. A data file
 // that cannot be read, or a state without a dealer, a leader or 13 cards in its hand, throws.
 void ComputerOpeningLead(const GameState& game, uint8_t& suit, uint8_t& rank);
-
-// The first 13 cards of a hand list; fewer throw std::invalid_argument.
-HandPairs HandPairsOf(const CardList& hand);
 
 }  // namespace zarna
