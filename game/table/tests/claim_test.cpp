@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/table/library_card_engine.h"
 #include "game/table/net_messages.h"
 #include "game/table/tests/fixed_play.h"
 #include "game/ui/core/uStale.h"
@@ -142,6 +143,76 @@ TEST(Claim, OutsideThePlayOrWithoutAnEngineNothingIsPlayed) {
     EXPECT_EQ(noEngine.game, game);
     ASSERT_EQ(noEngine.messages.messages.size(), 1u);
     EXPECT_EQ(noEngine.messages.messages[0], MessageText(msg::kClaimNeedsEngine));
+}
+
+// Four humans at one table; S declares one spade and holds every spade, W every heart, N every diamond
+// and E every club. Each plays its suit from the bottom, so S wins every trick from W's lead on.
+struct FourSuitsTable {
+    explicit FourSuitsTable(CardEngine& engine) : table("HHHH", 1, &engine) {
+        table.game.DealerPending = false;
+        table.game.Dealer = kSouth;
+        table.controller.przyciskClick();
+        const char* hands[] = {
+            "AS KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S", "AH KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H",
+            "AD KD QD JD 10D 9D 8D 7D 6D 5D 4D 3D 2D", "AC KC QC JC 10C 9C 8C 7C 6C 5C 4C 3C 2C"};
+        for (int seat = 0; seat < kSeatCount; ++seat) table.game.Seats[seat].Hand = Cards(hands[seat]);
+        for (const char* call : {"1S", "P", "P", "P"}) {
+            EXPECT_TRUE(table.controller.DeliverCall(*table.game.CurrentBidder, table.Call(call),
+                                                     InputSource::LocalHuman));
+        }
+    }
+    // Plays the lowest card of the player to move, collecting each full trick, `cards` times.
+    void Play(int cards) {
+        for (int played = 0; played < cards; ++played) {
+            if (table.controller.Flags().TrickAwaitsCollection) table.controller.CollectKey();
+            const CardList& hand = table.game.Seats[*table.game.ToMove].Hand;
+            CardEntry lowest = hand.Cards[0];
+            for (const CardEntry& card : hand.Entries()) lowest = card.Rank < lowest.Rank ? card : lowest;
+            ASSERT_TRUE(table.controller.DeliverCard(*table.game.ToMove, lowest, InputSource::LocalHuman));
+        }
+        if (table.controller.Flags().TrickAwaitsCollection) table.controller.CollectKey();
+    }
+
+    Table table;
+};
+
+TEST(Claim, TheEngineLibraryConfirmsOnlyAClaimOfEveryTrickLeft) {
+    EngineLibrary library;
+    ASSERT_TRUE(library.Load(ZARNA_LEWOMAT)) << library.Error();
+    LibraryCardEngine engine(library);
+    struct Case {
+        const char* name;
+        int cards;  // played before the claim
+        SeatIndex claimer;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"S holds the three top trumps after ten tricks", 40, kSouth, true},
+        {"the dummy to play in the eleventh trick", 42, kNorth, true},
+        {"E to play with no trick left for its side", 43, kEast, false},
+        {"W to lead with thirteen cards", 0, kWest, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FourSuitsTable four(engine);
+        Table& table = four.table;
+        four.Play(c.cards);
+        ASSERT_EQ(table.game.ToMove, c.claimer);
+        ASSERT_TRUE(table.controller.Menus().Claim);
+        const GameState game = table.game;
+        table.controller.mBioreClick(true);
+        if (c.accepted) {
+            ASSERT_EQ(table.history.size(), 1u);
+            EXPECT_EQ(table.history[0].DeclarerTricks, 13);
+            EXPECT_EQ(table.controller.Phase(), GamePhase::DealScored);
+        } else {
+            EXPECT_EQ(table.game, game);
+            EXPECT_TRUE(table.history.empty());
+            ASSERT_FALSE(table.dialogs.boxes.empty());
+            EXPECT_EQ(table.dialogs.boxes.back().Lines[2], MessageText(msg::kClaimRefused));
+        }
+        EXPECT_TRUE(table.messages.messages.empty());
+    }
 }
 
 TEST(AutoPlay, TheComputerTakesOverTheHumansCallsAndCards) {
