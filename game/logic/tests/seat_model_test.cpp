@@ -13,6 +13,7 @@ using test::Auction;
 const char* const kOwnSide = R"(
 -> 1H  pts 12-21  h 5+ s 0-4  sys all  "5+ kierów"
 -> 1C  pts 12-14  c 2-3 d 2-5 h 2-4 s 2-4  sys all  "1 trefl"
+-> 1D  pts 12-21  d 4+ h 0-4 s 0-4  sys all  "4+ kara"
 -> 3D  pts 0-0  c 2-3 d 7-8 h 2-3 s 2-3  sys all  "zaporowe"
 1H -> 2H  pts 6-9  h 3-5  sys all  "podniesienie"
 )";
@@ -121,6 +122,32 @@ TEST(SeatModel, NotesAsksAndTheirAnswers) {
         Reading answered("1H 2C P P 3C P 3N");
         EXPECT_EQ(answered.Seat(2).StopperAskSuit, kNoAsk);
         EXPECT_EQ(answered.Seat(2).Working.Controls[kClubs], HandRange::kControlShown);
+    }
+}
+
+TEST(SeatModel, ReadsCueBidsAndNegativeDoubles) {
+    {
+        // Hearts agreed by 1H and 3H: 4C shows a control, and 4S after it denies one in diamonds.
+        const ConventionBlock cueBids = test::Conventions(2, {{kCueBidOption, 1}});
+        Reading reading("1H P 3H P 4C P 4S", cueBids);
+        EXPECT_EQ(reading.Seat(0).Working.Controls[kClubs], HandRange::kControlShown);
+        EXPECT_TRUE(reading.Seat(0).CueBidding);
+        EXPECT_EQ(reading.Seat(2).Working.Controls[kSpades], HandRange::kControlShown);
+        EXPECT_EQ(reading.Seat(2).Working.Controls[kDiamonds], HandRange::kControlDenied);
+        // Without the convention the same calls show nothing of controls.
+        Reading natural("1H P 3H P 4C P 4S");
+        EXPECT_EQ(natural.Seat(0).Working.Controls[kClubs], 0);
+        EXPECT_FALSE(natural.Seat(0).CueBidding);
+    }
+    {
+        // After 1D 1S a negative double shows the unbid major; without the convention it shows spades.
+        Reading negative("1D 1S X", test::Conventions(2, {{kNegativeDoubleOption, 1}}));
+        EXPECT_EQ(negative.Seat(2).Working.Min.Lengths[kHearts], 4);
+        EXPECT_EQ(negative.Seat(2).Working.Min.Lengths[kSpades], 0);
+        EXPECT_EQ(negative.Seat(2).Working.Min.Points, 7);
+        Reading penalty("1D 1S X");
+        EXPECT_EQ(penalty.Seat(2).Working.Min.Lengths[kHearts], 0);
+        EXPECT_EQ(penalty.Seat(2).Working.Min.Lengths[kSpades], 4);
     }
 }
 
