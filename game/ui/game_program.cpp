@@ -8,13 +8,17 @@
 #include "game/logic/convention_files.h"
 #include "game/logic/plain_message.h"
 #include "game/logic/text_tables.h"
+#include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/modal_box.h"
 #include "game/ui/menu_commands.h"
 #include "game/ui/uAbout.h"
+#include "game/ui/seating_desk.h"
+#include "game/ui/uIkony.h"
 #include "game/ui/uKonwencja.h"
 #include "game/ui/uMain.h"
 #include "game/ui/uMessage.h"
+#include "game/ui/uPersonalia.h"
 #include "game/ui/uRozdawanie.h"
 #include "game/ui/uWineta.h"
 #include "game/ui/ui_text.h"
@@ -75,6 +79,7 @@ GameProgram::GameProgram(PlainMessageSink plainMessages) {
             ShowPlainMessageBox(text);
         });
     }
+    PlayerRoster().Clear();
     LoadComponentPictures();
     LoadGameData(game_);
     AssignBuiltInMessageTexts();
@@ -89,7 +94,7 @@ void GameProgram::CreateWindows() {
 
     fMain_ = std::make_unique<TfMain>(game_);
     fPersonalia_ = std::make_unique<TfPersonalia>();
-    fIkony_ = std::make_unique<TfIkony>();
+    fIkony_ = std::make_unique<TfIkony>(ProgramFolder());
     fKonwencja_ = std::make_unique<TfKonwencja>(game_.Conventions, GameDataPaths(), GameTextTables().ConventionNames);
     fMessage_ = std::make_unique<TfMessage>();
     SetMessageBox(fMessage_.get());
@@ -103,6 +108,8 @@ void GameProgram::CreateWindows() {
     fMain_->SetLobby(lobby);
     fMain_->SetAboutBox(fAbout_.get());
     fMain_->Commands->SetDialogs(fKonwencja_.get(), fRozdawanie_.get());
+    fMain_->SetPersonDialogs(fPersonalia_.get(), fIkony_.get());
+    fMain_->EditPersonalData = [main = fMain_.get()] { main->Seating().EditPersonalData(0); };
     SetModalHost(fMain_.get(), fMain_->NetTimer, [lobby] { return lobby->NetGameOpen; });
 
     splash_.reset();
@@ -116,6 +123,9 @@ void GameProgram::Finish() {
     const bool debugFlag = fMain_->View().DebugFlag;
     ClearModalHost();
     SetMessageBox(nullptr);
+    // every local person leaves its network game and closes its client
+    PlayerRoster().Clear();
+    fMain_->SetPersonDialogs(nullptr, nullptr);
     fMain_->Commands->SetDialogs(nullptr, nullptr);
     MRozdaj_.reset();
     fNowa_.reset();

@@ -46,6 +46,8 @@ class GameProgram {
     TfSiec* Lobby() const { return fSiec_.get(); }
     TfKonwencja* Conventions() const { return fKonwencja_.get(); }
     TfRozdawanie* DealEntry() const { return fRozdawanie_.get(); }
+    TfPersonalia* Personalia() const { return fPersonalia_.get(); }
+    TfIkony* Ikony() const { return fIkony_.get(); }
     GameState& Game() { return game_; }
 
   private:

@@ -2,7 +2,9 @@
 // windows and menus of the auction, the play and the score phase as the controller asks for them.
 #include <QKeyEvent>
 
+#include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
+#include "game/ui/deal_displays.h"
 #include "game/ui/game_commands.h"
 #include "game/ui/hand_printer.h"
 #include "game/ui/table_window_ports.h"
@@ -54,7 +56,7 @@ void TfMain::SeatLocalPerson() {
     for (const SeatRecord& seat : game_.Seats) {
         if (seat.Kind == PlayerKind::LocalHuman) return;
     }
-    if (localPersons_.empty()) return;
+    if (PlayerRoster().PlayerCount() == 0) return;
     game_.Seats[kSouth].Kind = PlayerKind::LocalHuman;
     game_.Seats[kSouth].PersonId = -1;
 }
@@ -115,28 +117,10 @@ void TfMain::PlaceScoreSheet() {
     pPunktacja->raise();
 }
 
-void TfMain::FillBiddingHistory() {
-    gLicytacja->PassText = Ui(MessageText(msg::kBidBoxPass));
-    gLicytacja->NoTrumpText = Ui(MessageText(msg::kBidBoxNoTrump));
-    gLicytacja->DoubleText = Ui(MessageText(msg::kBidBoxDouble));
-    gLicytacja->RedoubleText = Ui(MessageText(msg::kBidBoxRedouble));
-    const int first = game_.Dealer.value_or(kSouth);
-    const std::span<const BidRecord> calls = game_.Auction.Entries();
-    for (int row = 1; row < gLicytacja->RowCount(); ++row) {
-        for (int col = 0; col < kSeatCount; ++col) {
-            const int index = (row - 1) * kSeatCount + col - first;
-            const QString text = index >= 0 && size_t(index) < calls.size() ? CallCode(calls[index]) : QString();
-            if (gLicytacja->Cell(col, row) != text) gLicytacja->SetCell(col, row, text);
-        }
-    }
-    const int next = first + int(calls.size());
-    gLicytacja->SetSelection(next % kSeatCount, 1 + next / kSeatCount);
-    gLicytacja->update();
-}
-
-void TfMain::FillPlayHistory() {}      // the play history has no window yet
-void TfMain::UpdatePlayerPanels() {}   // nor have the player panels
-void TfMain::UpdateTurnIndicator() {}  // nor has the turn mark
+void TfMain::FillBiddingHistory() { displays_->FillBiddingHistory(); }
+void TfMain::FillPlayHistory() { displays_->FillPlayHistory(); }
+void TfMain::UpdatePlayerPanels() { displays_->UpdatePlayerPanels(); }
+void TfMain::UpdateTurnIndicator() { displays_->UpdateTurnIndicator(); }
 
 void TfMain::UpdateBidBox() {
     const BidBoxState& box = table_->BidBox();

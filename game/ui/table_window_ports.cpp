@@ -1,5 +1,6 @@
 #include "game/ui/table_window_ports.h"
 
+#include "game/ui/core/uGracze.h"
 #include "game/ui/uMain.h"
 #include "game/ui/window_shells.h"
 
@@ -43,14 +44,14 @@ void LobbySession::SendNetMessage(uint8_t type, std::span<const uint8_t> payload
     if (GameOpen() && Send) Send(type, payload);
 }
 
-std::optional<int> LocalPersonsRoster::PictureOfPerson(int32_t personId) const {
-    const std::vector<LocalPerson>& persons = main_.LocalPersons();
-    if (personId >= 0 || -int64_t(personId) > int64_t(persons.size())) return std::nullopt;
-    return persons[-int64_t(personId) - 1].Picture;
+std::optional<int> PlayerRosterPersons::PictureOfPerson(int32_t personId) const {
+    const TPlayerNode* person = PlayerRoster().WithPlayerId(personId);
+    if (!person) return std::nullopt;
+    return person->Picture;
 }
 
 TableWindowPorts::TableWindowPorts(TfMain& main)
-    : View(main), Sounds(main), Engine(main.Engine()), Session(main), Persons(main), Files(main) {}
+    : View(main), Sounds(main), Engine(main.Engine()), Session(main), Files(main) {}
 
 TablePorts TableWindowPorts::Ports() { return {Dialogs, View, Sounds, Computer, Engine, Session, Persons, Files}; }
 

@@ -52,14 +52,10 @@ class LobbySession final : public NetSession {
     TfMain& main_;
 };
 
-// The local persons of the main window by their player ids -1, -2, ...
-class LocalPersonsRoster final : public Roster {
+// The persons of the roster by their player ids.
+class PlayerRosterPersons final : public Roster {
   public:
-    explicit LocalPersonsRoster(const TfMain& main) : main_(main) {}
     std::optional<int> PictureOfPerson(int32_t personId) const override;
-
-  private:
-    const TfMain& main_;
 };
 
 struct TableWindowPorts {
@@ -72,7 +68,7 @@ struct TableWindowPorts {
     LogicComputer Computer;
     LibraryCardEngine Engine;
     LobbySession Session;
-    LocalPersonsRoster Persons;
+    PlayerRosterPersons Persons;
     SavedGameDialogs Files;
 };
 

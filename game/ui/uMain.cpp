@@ -12,6 +12,7 @@
 #include "game/ui/compass_rose.h"
 #include "game/ui/core/format_template.h"
 #include "game/ui/core/settings_file.h"
+#include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/menu_commands.h"
 #include "game/ui/modal_box.h"
@@ -75,6 +76,7 @@ TfMain::TfMain(GameState& game, QWidget* parent) : QMainWindow(parent), game_(ga
     Rose = new CompassRose(*this);
     Chat = new ChatLine(*this);
     FormCreate();
+    CreateDisplays();
 }
 
 TfMain::~TfMain() { FormDestroy(); }
@@ -297,14 +299,22 @@ void TfMain::ReadLocalPersons() {
     LocalPersonsRead read = bytes ? ParseLocalPersons(*bytes) : LocalPersonsRead{};
     if (!bytes) ShowPlainMessage(MessageText(msg::kFileReadError) + kLocalPersonsFile);
     if (read.Problem) ReportDamagedFile(file, *read.Problem, true);
-    for (const LocalPerson& person : read.Persons) AddLocalPerson(person);
+    for (const LocalPerson& person : read.Persons) {
+        auto node = std::make_unique<TPlayerNode>();
+        node->SetLocalPerson(person.Nick, person.Picture);
+        PlayerRoster().AddPlayer(std::move(node), NetGameOpen());
+    }
     // a file that could not be used counts as missing
     if ((!bytes || read.Problem) && EditPersonalData) EditPersonalData();
 }
 
 void TfMain::WriteLocalPersons() {
-    if (localPersons_.empty()) return;
-    std::optional<std::string> bytes = FormatLocalPersons(localPersons_);
+    std::vector<LocalPerson> persons;
+    for (const auto& node : PlayerRoster().Nodes()) {
+        if (node->Kind == PersonKind::Local) persons.push_back({node->Nick, node->Picture});
+    }
+    if (persons.empty()) return;
+    std::optional<std::string> bytes = FormatLocalPersons(persons);
     std::string error;
     if (!bytes) {
         std::cerr << kLocalPersonsFile << ": a nick does not fit the file; the old file stays\n";

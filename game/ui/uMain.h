@@ -41,7 +41,12 @@ class ChatLine;
 class CompassRose;
 class MenuCommands;
 class TfAbout;
+class TfIkony;
+class TfPersonalia;
 class TfSiec;
+class DealDisplays;
+class ScoreSheetWindow;
+class SeatingDesk;
 struct TableWindowPorts;
 
 class TfMain : public QMainWindow {
@@ -90,8 +95,13 @@ class TfMain : public QMainWindow {
     int ScaleY(int y) const { return Scale().ScaleY(y); }
     int UnscaleX(int x) const { return Scale().UnscaleX(x); }
     int UnscaleY(int y) const { return Scale().UnscaleY(y); }
-    const std::vector<LocalPerson>& LocalPersons() const { return localPersons_; }
-    void AddLocalPerson(const LocalPerson& person) { localPersons_.push_back(person); }
+    // The displays that follow the deal, the seating and the score sheet window.
+    DealDisplays& Displays() { return *displays_; }
+    SeatingDesk& Seating() { return *seating_; }
+    ScoreSheetWindow& ScoreWindow() { return *scoreSheet_; }
+    void SetPersonDialogs(TfPersonalia* personalia, TfIkony* chooser);
+    // "osoba3.cfg" from the roster's local persons.
+    void WriteLocalPersons();
 
     // Window state read from the configuration.
     std::filesystem::path ExeFolder;
@@ -233,7 +243,7 @@ class TfMain : public QMainWindow {
     void ReadSettingsFile();
     void WriteSettingsFile();
     void ReadLocalPersons();
-    void WriteLocalPersons();
+    void CreateDisplays();
     void SetMenuMarks();
     void ReportEngineMissing();
     void ReportDamagedFile(const std::filesystem::path& file, const FileProblem& problem, bool keepCopy);
@@ -256,7 +266,9 @@ class TfMain : public QMainWindow {
     ViewSettings view_;
     LanguageTable languageTable_;
     EngineLibrary engine_;
-    std::vector<LocalPerson> localPersons_;  // stands for the roster's local persons
+    DealDisplays* displays_ = nullptr;
+    SeatingDesk* seating_ = nullptr;
+    ScoreSheetWindow* scoreSheet_ = nullptr;
     TfSiec* lobby_ = nullptr;
     TfAbout* about_ = nullptr;
     bool shown_ = false;

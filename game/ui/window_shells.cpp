@@ -10,8 +10,6 @@ void Name(QDialog& dialog, const char* name) {
 
 }  // namespace
 
-TfPersonalia::TfPersonalia(QWidget* parent) : QDialog(parent) { Name(*this, "fPersonalia"); }
-TfIkony::TfIkony(QWidget* parent) : QDialog(parent) { Name(*this, "fIkony"); }
 TfSiec::TfSiec(QWidget* parent) : QDialog(parent) { Name(*this, "fSiec"); }
 TfNowa::TfNowa(QWidget* parent) : QDialog(parent) { Name(*this, "fNowa"); }
 TMRozdaj::TMRozdaj(QWidget* parent) : QDialog(parent) { Name(*this, "MRozdaj"); }

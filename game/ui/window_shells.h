@@ -3,20 +3,12 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "netlib/lanpost.h"
 
 namespace zarna {
-
-class TfPersonalia : public QDialog {  // personal data
-    Q_OBJECT
-  public:
-    explicit TfPersonalia(QWidget* parent = nullptr);
-};
-
-class TfIkony : public QDialog {  // picture chooser
-    Q_OBJECT
-  public:
-    explicit TfIkony(QWidget* parent = nullptr);
-};
 
 class TfSiec : public QDialog {  // the network lobby
     Q_OBJECT
@@ -26,6 +18,9 @@ class TfSiec : public QDialog {  // the network lobby
     bool NetGameOpen = false;  // a network game is open at this station
     bool IsHost = false;       // this station created it
     bool GameStarted = false;
+    bool Connected = false;  // the lobby is connected to a server
+    std::array<uint8_t, LANPOST_SERVER_INFO_SIZE> SelectedServer{};  // the ServerInfo chosen in the lobby
+    int32_t CurrentGameId = 0;
 };
 
 class TfNowa : public QDialog {  // a new network game

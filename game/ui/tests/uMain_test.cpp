@@ -9,6 +9,7 @@
 #include "game/logic/convention_files.h"
 #include "game/ui/core/local_persons.h"
 #include "game/ui/core/settings_file.h"
+#include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/tests/shell_test_support.h"
 #include "game/ui/uAbout.h"
@@ -205,8 +206,10 @@ TEST_F(GameWindow, ExitWritesPersonsAndSettingsThatReadBackEqual) {
     StartGame();
     TfMain& main = *program_->Main();
     EXPECT_EQ(personalDataFlows_, 0);
-    ASSERT_EQ(main.LocalPersons().size(), 2u);
-    main.AddLocalPerson({"J\xF3zek", 8});
+    ASSERT_EQ(PlayerRoster().PlayerCount(), 2);
+    auto added = std::make_unique<TPlayerNode>();
+    added->SetLocalPerson("J\xF3zek", 8);
+    PlayerRoster().AddPlayer(std::move(added), false);
     main.ColourSet = 4;
     main.View3D = 0;
     main.GameDialogFolder = "/tmp/gry";
@@ -254,9 +257,11 @@ TEST_F(GameWindow, SavedSettingsAreRestoredAndLimited) {
     for (int seat = 0; seat < kSeatCount; ++seat) seats[seat].Seat = SeatIndex(seat);
     seats[kEast].Kind = PlayerKind::NetworkHuman;
     seats[kWest].Kind = PlayerKind::LocalHuman;
+    seats[kWest].PersonId = -1;
     settings.Seats = seats;
     std::vector<uint8_t> bytes = EncodeSettingsFile(settings);
     WriteSettingsFile("zarna3.ini", std::string(bytes.begin(), bytes.end()));
+    WriteSettingsFile("osoba3.cfg", "Ania\r\n3\r\n");
     StartGame();
     TfMain& main = *program_->Main();
     EXPECT_EQ(main.View3D, 0);
@@ -285,7 +290,7 @@ TEST_F(GameWindow, DamagedSettingsAndPersonsAreReportedKeptAsideAndDefaultsApply
     EXPECT_TRUE(fs::exists(windowsFolder_ / "zarna3.ini.bad"));
     EXPECT_TRUE(fs::exists(windowsFolder_ / "osoba3.cfg.bad"));
     EXPECT_EQ(main.View3D, 1);
-    EXPECT_TRUE(main.LocalPersons().empty());
+    EXPECT_EQ(PlayerRoster().PlayerCount(), 0);
     EXPECT_EQ(personalDataFlows_, 1);
 }
 

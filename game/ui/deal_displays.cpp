@@ -1,0 +1,311 @@
+#include "game/ui/deal_displays.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "game/components/GOkno.h"
+#include "game/components/fonts.h"
+#include "game/ui/core/table_displays.h"
+#include "game/ui/core/uGracze.h"
+#include "game/ui/core/uStale.h"
+#include "game/ui/uIkony.h"
+#include "game/ui/uMain.h"
+#include "game/ui/ui_text.h"
+#include "game/ui/window_shells.h"
+#include "platform/data_path.h"
+
+namespace zarna {
+namespace {
+
+// gracz1 .. gracz4 by screen position 1 bottom, 2 left, 3 top, 4 right.
+constexpr std::array<int, 4> kPanelOfPosition = {0, 2, 1, 3};
+constexpr const char* kRoseFrameNames[] = {"S", "SW", "W", "WN", "N", "NE", "E", "ES"};
+const QColor kNavy(0, 0, 128);
+const QColor kBlue(0, 0, 255);
+constexpr int kHintMs = 60000;
+
+QImage LoadImage(const std::filesystem::path& folder, const std::string& name) {
+    QImage image;
+    image.load(QString::fromStdString(ResolvePath(folder, name).string()));
+    return image;
+}
+
+// A plate of its own colours, whatever the colour set gives the window's labels.
+void SetPlateColours(QLabel* label) { label->setStyleSheet("QLabel { color: white; background: #000080; }"); }
+
+// A small mark on a white box laid against one corner of a card cell.
+void DrawCornerMark(QPainter& painter, const QRect& cell, const QString& text, bool topRight) {
+    const QFontMetrics metrics(painter.font());
+    const QSize box(metrics.horizontalAdvance(text) + 4, metrics.height() + 4);
+    const QPoint corner = topRight ? QPoint(cell.right() - box.width() + 1, cell.top())
+                                   : QPoint(cell.left(), cell.bottom() - box.height() + 1);
+    painter.fillRect(QRect(corner, box), Qt::white);
+    painter.setPen(kBlue);
+    painter.drawText(QRect(corner + QPoint(2, 2), box - QSize(4, 4)), Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+DealDisplays::DealDisplays(TfMain& main) : QObject(&main), main_(main) {
+    computer_ = LoadImage(main_.ExeFolder, "DANE\\twarze\\komputer.bmp");
+    CardFace = [this](const CardEntry& card) {
+        const std::string name = "DANE\\KARTY\\1" + std::to_string(4 - card.Suit) + std::to_string(card.Rank + 2) +
+                                 "1.bmp";
+        return LoadImage(main_.ExeFolder, name);
+    };
+    CreatePlayerPanels();
+    CreatePlayHistory();
+    LayOutGrids();
+    main_.gLicytacja->setMouseTracking(true);
+    main_.gLicytacja->installEventFilter(this);
+}
+
+void DealDisplays::CreatePlayerPanels() {
+    for (size_t i = 0; i < main_.gracz.size(); ++i) {
+        TGPanel* panel = main_.gracz[i];
+        bm[i] = new QLabel(panel);
+        bm[i]->setObjectName(QString("bm%1").arg(i + 1));
+        bm[i]->setScaledContents(true);
+        nick[i] = new QLabel(panel);
+        nick[i]->setObjectName(QString("nick%1").arg(i + 1));
+        nick[i]->setAlignment(Qt::AlignCenter);
+        nick[i]->setFont(SansFont(9, true));
+        SetPlateColours(nick[i]);
+        lewy[i] = new QLabel(bm[i]);
+        lewy[i]->setObjectName(QString("lewy%1").arg(i + 1));
+        lewy[i]->setAlignment(Qt::AlignCenter);
+        lewy[i]->setFont(SansFont(10, true));
+        SetPlateColours(lewy[i]);
+    }
+}
+
+void DealDisplays::CreatePlayHistory() {
+    TGOkno* window = main_.pRozgrywka;
+    lAtu = new QLabel(window);
+    lAtu->setObjectName("lAtu");
+    lAtu->setAlignment(Qt::AlignCenter);
+    lewyNS = new QLabel(window);
+    lewyNS->setObjectName("lewyNS");
+    lewyNS->setAlignment(Qt::AlignCenter);
+    lewyWE = new QLabel(window);
+    lewyWE->setObjectName("lewyWE");
+    lewyWE->setAlignment(Qt::AlignCenter);
+    gRozgrywka = new TGTabela(window);
+    gRozgrywka->setObjectName("gRozgrywka");
+    gRozgrywka->SetColCount(kSeatCount);
+    gRozgrywka->SetRowCount(2);
+    gRozgrywka->SetFixedCols(0);
+    gRozgrywka->SetFixedRows(1);
+    gRozgrywka->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, CellState) {
+        gRozgrywkaDrawCell(painter, col, row, rect);
+    };
+    window->OnResize = [this] { pRozgrywkaResize(); };
+}
+
+void DealDisplays::LayOutGrids() {
+    // cells share the grid's client area, a one-pixel line after each
+    auto fit = [](TGOkno* window, TGTabela* grid, int cols, int rows) {
+        window->OnResize = [window, grid, cols, rows] {
+            grid->setGeometry(window->InnerArea.adjusted(5, 5, -5, -5));
+            if (rows > 0) grid->SetDefaultRowHeight(std::max(1, grid->ClientHeight() / rows - 1));
+            grid->SetDefaultColWidth(std::max(1, grid->ClientWidth() / cols - 1));
+        };
+    };
+    fit(main_.pLicytacja, main_.gLicytacja, kSeatCount, 0);
+    fit(main_.pOdzywki, main_.gOdzywki, 5, 8);
+}
+
+QImage DealDisplays::PersonPicture(int number) const {
+    const QImage none;
+    const QImage& picture = chooser_ ? chooser_->Picture(number) : none;
+    return picture.isNull() ? main_.QuestionPicture : picture;
+}
+
+const QImage& DealDisplays::RoseFrame(int frame) {
+    auto [entry, made] = roseFrames_.try_emplace(main_.ColourSet);
+    if (made) {
+        for (size_t k = 0; k < entry->second.size(); ++k)
+            entry->second[k] = LoadImage(main_.ExeFolder, "DANE\\ZESTAWY\\" + std::to_string(main_.ColourSet) +
+                                                              "\\Roza\\" + kRoseFrameNames[k] + ".bmp");
+    }
+    return entry->second[frame % 8];
+}
+
+void DealDisplays::UpdateTurnIndicator() {
+    if (std::optional<int> frame = TurnFrame(main_.Game())) main_.bmRoza->SetBmTlo(RoseFrame(*frame));
+    main_.pRoza->show();
+    main_.bmRoza->update();
+}
+
+void DealDisplays::UpdatePlayerPanels() {
+    GameState& game = main_.Game();
+    const bool net = main_.NetGameOpen();
+    const PlayerPanels panels = ComputePlayerPanels(game, main_.Phase(), PlayerRoster(), net);
+    const QRect rose = main_.pRoza->geometry();
+    for (int position = 0; position < kScreenPositions; ++position) {
+        const PlayerPanel& shown = panels.ByPosition[position];
+        const int i = kPanelOfPosition[position];
+        TGPanel* panel = main_.gracz[i];
+        const int w = panel->width(), h = panel->height();
+        const int nickHeight = std::max(12, h * 13 / 61);
+        bm[i]->setGeometry(0, 0, w, h - nickHeight);
+        nick[i]->setGeometry(0, h - nickHeight, w, nickHeight);
+        lewy[i]->setGeometry(w - 18, 0, 18, 16);
+        switch (shown.Picture) {
+            case PanelPicture::Computer:
+                bm[i]->setPixmap(QPixmap::fromImage(computer_));
+                break;
+            case PanelPicture::Person:
+                bm[i]->setPixmap(QPixmap::fromImage(PersonPicture(shown.PictureNumber)));
+                break;
+            case PanelPicture::Question:
+                bm[i]->setPixmap(QPixmap::fromImage(main_.QuestionPicture));
+                break;
+        }
+        nick[i]->setText(Ui(shown.Name));
+        lewy[i]->setText(Ui(shown.Tricks));
+        lewy[i]->setVisible(!shown.Tricks.empty());
+        QPoint place;
+        switch (position) {
+            case 0:
+                place = {rose.center().x() - w / 2, rose.bottom() + 1 + 5};
+                break;
+            case 1:
+                place = {rose.left() - 5 - w, rose.center().y() - h / 2};
+                break;
+            case 2:
+                place = {rose.center().x() - w / 2, rose.top() - 5 - h};
+                break;
+            default:
+                place = {rose.right() + 1 + 5, rose.center().y() - h / 2};
+                break;
+        }
+        panel->move(place);
+        panel->show();
+        panel->raise();
+        panel->update();
+    }
+    if (!panels.TricksNS.empty()) lewyNS->setText(Ui(panels.TricksNS));
+    if (!panels.TricksWE.empty()) lewyWE->setText(Ui(panels.TricksWE));
+    if (main_.Phase() == GamePhase::Seating) {
+        const bool client = net && !(main_.Lobby() && main_.Lobby()->IsHost);
+        main_.przycisk->setVisible(!panels.SomeoneMissing && !client);
+    }
+    main_.mRozpocznij->setEnabled(main_.przycisk->isVisible());
+    main_.pRoza->raise();
+}
+
+void DealDisplays::FillBiddingHistory() {
+    TGTabela* grid = main_.gLicytacja;
+    grid->PassText = Ui(MessageText(msg::kBidBoxPass));
+    grid->NoTrumpText = Ui(MessageText(msg::kBidBoxNoTrump));
+    grid->DoubleText = Ui(MessageText(msg::kBidBoxDouble));
+    grid->RedoubleText = Ui(MessageText(msg::kBidBoxRedouble));
+    const GameState& game = main_.Game();
+    const auto cells = BiddingHistoryCells(game);
+    for (int row = 1; row < std::min<int>(grid->RowCount(), kBiddingHistoryRows); ++row) {
+        for (int col = 0; col < kSeatCount; ++col) {
+            const QString text = QString::fromLatin1(cells[row - 1][col]);
+            if (grid->Cell(col, row) != text) grid->SetCell(col, row, text);
+        }
+    }
+    const HistoryCell next = CellOfCall(game.Dealer, game.Auction.Count);
+    grid->SetSelection(next.Col, std::min(next.Row, grid->RowCount() - 1));
+    grid->update();
+}
+
+void DealDisplays::gLicytacjaMouseMove(QPoint pos, QPoint globalPos) {
+    TGTabela* grid = main_.gLicytacja;
+    const int col = pos.x() / std::max(1, grid->DefaultColWidth());
+    const int visibleRow = pos.y() / std::max(1, grid->DefaultRowHeight());
+    const std::array<bool, 3> empty = {grid->Cell(0, 1).isEmpty(), grid->Cell(1, 1).isEmpty(),
+                                       grid->Cell(2, 1).isEmpty()};
+    UndoCallNumber = UndoCallNumberAt(col, visibleRow, grid->TopRow(), empty);
+    const BidList& auction = main_.Game().Auction;
+    const bool exists = UndoCallNumber >= 1 && UndoCallNumber <= auction.Count;
+    main_.mCofnijLicytacje->setEnabled(exists);
+    const QString text = exists ? Ui(auction.Calls[UndoCallNumber - 1].Explanation) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        lastHint_.clear();
+        return;
+    }
+    const QPoint cell(col, visibleRow + grid->TopRow() - 1);
+    if (text != lastHint_ || cell != lastHintCell_) {
+        QToolTip::hideText();
+        QToolTip::showText(globalPos, text, grid, QRect(), kHintMs);
+        lastHint_ = text;
+        lastHintCell_ = cell;
+    }
+}
+
+void DealDisplays::FillPlayHistory() {
+    const GameState& game = main_.Game();
+    const int tricks = std::min<int>(game.Tricks.Count, TrickList::kCapacity);
+    gRozgrywka->SetRowCount(tricks + 2);
+    gRozgrywka->SetRowHeight(0, main_.ScaleY(15));
+    gRozgrywka->SetFixedRows(1);
+    gRozgrywka->SetSelection(gRozgrywka->Col(), std::max(1, tricks));
+    if (main_.pRozgrywka->isVisible()) gRozgrywka->update();
+    lAtu->setText(Ui(ContractLabel(game)));
+}
+
+void DealDisplays::pRozgrywkaResize() {
+    TGOkno* window = main_.pRozgrywka;
+    gRozgrywka->hide();
+    const PlayHistoryLayout l = LayOutPlayHistory(window->width(), window->height(), window->InnerArea.top(),
+                                                  [this](int units) { return main_.ScaleY(units); });
+    QFont labelFont = SansFont(std::max(1, l.LabelFont), true);
+    lAtu->setGeometry(5, l.LabelTop, l.LabelWidth, l.LabelHeight);
+    lAtu->setFont(labelFont);
+    const int half = window->width() / 2;
+    const int counterWidth = std::max(1, half - 10);
+    lewyNS->setGeometry((half - counterWidth) / 2, l.CountersTop, counterWidth, l.LabelHeight);
+    lewyWE->setGeometry(half + (half - counterWidth) / 2, l.CountersTop, counterWidth, l.LabelHeight);
+    lewyNS->setFont(labelFont);
+    lewyWE->setFont(labelFont);
+    gRozgrywka->setGeometry(l.GridLeft, l.GridTop, std::max(1, l.GridWidth), std::max(1, l.GridHeight));
+    gRozgrywka->SetDefaultColWidth(std::max(1, l.ColWidth));
+    gRozgrywka->SetDefaultRowHeight(std::max(1, l.RowHeight));
+    gRozgrywka->SetRowHeight(0, std::max(1, l.HeaderHeight));
+    gRozgrywka->setFont(SansFont(std::max(1, l.GridFont), true));
+    gRozgrywka->setVisible(!window->Hidden());
+}
+
+void DealDisplays::gRozgrywkaDrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+    painter.save();
+    if (row == 0) {
+        painter.fillRect(rect, kNavy);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.setFont(SansFont(std::max(1, gRozgrywka->font().pixelSize()), true));
+        painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(kSeatLetters[col].data()));
+    } else if (std::optional<PlayedCell> played = PlayHistoryCell(main_.Game(), col, row)) {
+        const QImage face = CardFace(played->Card);
+        if (face.isNull()) {
+            painter.fillRect(rect, Qt::white);
+        } else {
+            painter.drawImage(rect, face);
+        }
+        painter.setFont(SansFont(std::max(1, main_.ScaleY(8)), true));
+        if (played->Led) DrawCornerMark(painter, rect, Ui(MessageText(msg::kScoreWe)), true);
+        if (played->Won) DrawCornerMark(painter, rect, Ui(MessageText(msg::kScoreThey)), false);
+    } else {
+        painter.fillRect(rect, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
+}
+
+bool DealDisplays::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == main_.gLicytacja && event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        gLicytacjaMouseMove(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zarna

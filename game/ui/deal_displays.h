@@ -1,0 +1,69 @@
+// The displays of the main window that follow the deal: the player panels around the compass rose with
+// the turn mark, the bidding history with each call's explanation as a hint, the bid box's cells, and
+// the play history with its contract label, trick counters and card grid.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QObject>
+#include <array>
+#include <functional>
+#include <map>
+
+#include "game/components/GTabela.h"
+#include "game/logic/uZarna.h"
+
+namespace zarna {
+
+class TfMain;
+class TfIkony;
+
+class DealDisplays : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit DealDisplays(TfMain& main);
+
+    void SetPictureChooser(const TfIkony* chooser) { chooser_ = chooser; }
+    // The upright face of a card; by default set 1's picture from the program folder.
+    std::function<QImage(const CardEntry&)> CardFace;
+
+    void UpdateTurnIndicator();
+    // Writes the seats' vacancies and network ids as the roster finds them.
+    void UpdatePlayerPanels();
+    void FillBiddingHistory();
+    void FillPlayHistory();
+    void gLicytacjaMouseMove(QPoint pos, QPoint globalPos);
+    void pRozgrywkaResize();
+    void gRozgrywkaDrawCell(QPainter& painter, int col, int row, const QRect& rect);
+
+    // The picture a seat panel shows for a person's picture number, a computer and a vacant seat.
+    QImage PersonPicture(int number) const;
+    QImage ComputerPicture() const { return computer_; }
+
+    // The call under the mouse in the bidding history, counted from 1.
+    int UndoCallNumber = 0;
+
+    // Player panels by gracz1 .. gracz4.
+    std::array<QLabel*, 4> bm{}, nick{}, lewy{};
+    TGTabela* gRozgrywka;
+    QLabel *lAtu, *lewyNS, *lewyWE;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreatePlayerPanels();
+    void CreatePlayHistory();
+    void LayOutGrids();
+    const QImage& RoseFrame(int frame);
+
+    TfMain& main_;
+    const TfIkony* chooser_ = nullptr;
+    QImage computer_;
+    std::map<int, std::array<QImage, 8>> roseFrames_;  // by colour set
+    QPoint lastHintCell_{-1, -1};
+    QString lastHint_;
+};
+
+}  // namespace zarna
