@@ -50,8 +50,8 @@ void DrawCornerMark(QPainter& painter, const QRect& cell, const QString& text, b
 DealDisplays::DealDisplays(TfMain& main) : QObject(&main), main_(main) {
     computer_ = LoadImage(main_.ExeFolder, "DANE\\twarze\\komputer.bmp");
     CardFace = [this](const CardEntry& card) {
-        const std::string name = "DANE\\KARTY\\1" + std::to_string(4 - card.Suit) + std::to_string(card.Rank + 2) +
-                                 "1.bmp";
+        const std::string name =
+            "DANE\\KARTY\\1" + std::to_string(4 - card.Suit) + std::to_string(card.Rank + 2) + "1.bmp";
         return LoadImage(main_.ExeFolder, name);
     };
     CreatePlayerPanels();
@@ -126,8 +126,9 @@ const QImage& DealDisplays::RoseFrame(int frame) {
     auto [entry, made] = roseFrames_.try_emplace(main_.ColourSet);
     if (made) {
         for (size_t k = 0; k < entry->second.size(); ++k)
-            entry->second[k] = LoadImage(main_.ExeFolder, "DANE\\ZESTAWY\\" + std::to_string(main_.ColourSet) +
-                                                              "\\Roza\\" + kRoseFrameNames[k] + ".bmp");
+            entry->second[k] =
+                LoadImage(main_.ExeFolder, "DANE\\ZESTAWY\\" + std::to_string(main_.ColourSet) + "\\Roza\\" +
+                                               kRoseFrameNames[k] + ".bmp");
     }
     return entry->second[frame % 8];
 }

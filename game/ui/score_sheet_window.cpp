@@ -5,8 +5,8 @@
 #include <QScrollBar>
 
 #include "game/components/GOkno.h"
-#include "game/components/fonts.h"
 #include "game/components/flat_button.h"
+#include "game/components/fonts.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/uMain.h"
 #include "game/ui/ui_text.h"
@@ -31,8 +31,8 @@ class SheetWriter {
     void Rule() { page_.Rules.push_back(row_++); }
     void Skip() { ++row_; }
     // A contract line that scored nothing below the line shows "----" in the declaring side's half.
-    void Line(const std::string& label, int64_t left, int64_t right, bool contract = false, bool declarerNS = false,
-              bool total = false) {
+    void Line(const std::string& label, int64_t left, int64_t right, bool contract = false,
+              bool declarerNS = false, bool total = false) {
         if (contract && left == 0 && right == 0) {
             Put(declarerNS ? SheetPlace::LeftLabel : SheetPlace::RightLabel, label, total);
             Put(declarerNS ? SheetPlace::LeftValue : SheetPlace::RightValue, "----", total);
@@ -125,7 +125,8 @@ void ScoreSheetWindow::pPunktacjaResize() {
     const bool networkGuest = main_.NetGameOpen() && !(main_.Lobby() && main_.Lobby()->IsHost) &&
                               main_.Phase() == GamePhase::DealScored;
     button->setVisible(open && !networkGuest);
-    button->setGeometry((window->width() - button->width()) / 2, inner.bottom() + 1 - 25, button->width(), 20);
+    button->setGeometry((window->width() - button->width()) / 2, inner.bottom() + 1 - 25, button->width(),
+                        20);
     Bevel2->setGeometry(button->geometry());
     Bevel2->setVisible(button->isVisible());
     Refresh();

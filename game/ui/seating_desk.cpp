@@ -31,7 +31,8 @@ const QColor kGrey(128, 128, 128);
 
 }  // namespace
 
-SeatingDesk::SeatingDesk(TfMain& main, DealDisplays& displays) : QObject(&main), main_(main), displays_(displays) {
+SeatingDesk::SeatingDesk(TfMain& main, DealDisplays& displays)
+    : QObject(&main), main_(main), displays_(displays) {
     TGOkno* panel = main_.pGracze;
     bKomp2 = new TGPanel(panel);
     bKomp2->setObjectName("bKomp2");
@@ -115,7 +116,8 @@ void SeatingDesk::pGraczePaint() {
         if (!position) break;
         const TPlayerNode& person = *roster.At(*position);
         const int left = kSlotPitch * slot + 1;
-        painter.drawImage(QRect(left, top + 5, kSlotPicture, kSlotPicture), displays_.PersonPicture(person.Picture));
+        painter.drawImage(QRect(left, top + 5, kSlotPicture, kSlotPicture),
+                          displays_.PersonPicture(person.Picture));
         const QRect plate(left, top + 53, kSlotPicture, 16);
         const bool silent = person.Kind == PersonKind::Network && person.Silent;
         painter.fillRect(plate, silent ? kRed : kNavy);
@@ -168,8 +170,10 @@ void SeatingDesk::pGraczeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
         return;
     }
     const TPlayerList& roster = PlayerRoster();
-    const std::optional<int> slot = PlayerSlotAt(pos.x(), pos.y(), panel->InnerArea.top(), PlayerSlotCount(panel->width()));
-    const std::optional<int> position = slot ? PersonInSlot(*slot, main_.PlayersScroll, roster.PlayerCount()) : std::nullopt;
+    const std::optional<int> slot =
+        PlayerSlotAt(pos.x(), pos.y(), panel->InnerArea.top(), PlayerSlotCount(panel->width()));
+    const std::optional<int> position =
+        slot ? PersonInSlot(*slot, main_.PlayersScroll, roster.PlayerCount()) : std::nullopt;
     if (button == Qt::LeftButton && position) {
         StartPersonDrag(*position, *slot, panel->mapToGlobal(pos));
         return;
@@ -178,7 +182,8 @@ void SeatingDesk::pGraczeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
         popupTag_ = position.value_or(-1);
         if (personalia_) personalia_->Tag = popupTag_;
         const bool host = main_.Lobby() && main_.Lobby()->IsHost;
-        const PlayersPopup popup = PlayersPopupStates(position, roster, main_.NetGameOpen(), host, main_.Phase());
+        const PlayersPopup popup =
+            PlayersPopupStates(position, roster, main_.NetGameOpen(), host, main_.Phase());
         main_.pmPersonalia->setEnabled(popup.PersonalData);
         main_.pmDodajGracza->setEnabled(popup.AddLocal);
         main_.mDodajGracza->setEnabled(popup.AddLocal);
@@ -214,14 +219,15 @@ void SeatingDesk::StartPersonDrag(int position, int slot, QPoint globalPos) {
     if (!MayDrag()) return;
     const TGOkno* panel = main_.pGracze;
     const QPoint place = panel->pos() + QPoint(kSlotPitch * slot + 1, panel->InnerArea.top() + 5);
-    BeginDrag(kDragPersonBase + position, displays_.PersonPicture(PlayerRoster().At(position)->Picture), place,
-              globalPos);
+    BeginDrag(kDragPersonBase + position, displays_.PersonPicture(PlayerRoster().At(position)->Picture),
+              place, globalPos);
 }
 
 void SeatingDesk::StartComputerDrag(QPoint globalPos) {
     main_.pGracze->raise();
     if (!MayDrag()) return;
-    BeginDrag(kDragComputerFirst + 1, displays_.ComputerPicture(), main_.pGracze->pos() + bKomp2->pos(), globalPos);
+    BeginDrag(kDragComputerFirst + 1, displays_.ComputerPicture(), main_.pGracze->pos() + bKomp2->pos(),
+              globalPos);
 }
 
 void SeatingDesk::graczUp() {
@@ -233,7 +239,8 @@ void SeatingDesk::graczUp() {
         seats[i] = {box.x(), box.y(), box.width(), box.height()};
     }
     const QRect dragged = dragpanel->geometry();
-    const std::optional<SeatIndex> target = DropTarget({dragged.x(), dragged.y(), dragged.width(), dragged.height()}, seats);
+    const std::optional<SeatIndex> target =
+        DropTarget({dragged.x(), dragged.y(), dragged.width(), dragged.height()}, seats);
     if (!target) return;
     for (const SeatRecord& seat : ApplyDrop(main_.Game(), DragCode, *target, PlayerRoster())) {
         std::vector<uint8_t> payload;
@@ -297,7 +304,8 @@ bool SeatingDesk::eventFilter(QObject* watched, QEvent* event) {
         }
         return type != QEvent::MouseButtonPress;
     }
-    if (type != QEvent::MouseButtonPress || mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
+    if (type != QEvent::MouseButtonPress || mouse->button() != Qt::LeftButton)
+        return QObject::eventFilter(watched, event);
     if (watched == bKomp2) {
         StartComputerDrag(global);
         return true;

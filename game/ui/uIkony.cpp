@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "game/components/fonts.h"
 #include "game/logic/plain_message.h"
+#include "game/ui/dialog_frame.h"
 #include "platform/cp1250.h"
 #include "platform/data_path.h"
 
@@ -20,16 +20,7 @@ constexpr int kLefts[] = {10, 65, 120, 175, 230, 285, 340, 395};
 TfIkony::TfIkony(const std::filesystem::path& programFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("fIkony");
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
-
-    GOkno1 = new TGOkno(this);
-    GOkno1->setGeometry(0, 0, kWidth, kHeight);
-    GOkno1->SetCaption("Ikony do wyboru");
-    GOkno1->setFont(SansFont(16, true));
-    GOkno1->SetButtonMinimize(false);
-    GOkno1->SetSizer(false);
-    GOkno1->Moveable = false;
+    GOkno1 = MakeDialogFrame(*this, "Ikony do wyboru", kWidth, kHeight, 16);
     GOkno1->OnClosing = [this] { Cancel(); };
 
     for (int k = 0; k < kPersonPictures; ++k) {

@@ -8,6 +8,7 @@
 #include "game/logic/plain_message.h"
 #include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
+#include "game/ui/dialog_frame.h"
 #include "game/ui/modal_box.h"
 #include "game/ui/uIkony.h"
 #include "game/ui/ui_text.h"
@@ -26,16 +27,7 @@ void ShowNetError(const char* error) {
 
 TfPersonalia::TfPersonalia(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("fPersonalia");
-    setModal(true);
-    setFixedSize(kSize, kSize);
-
-    GOkno1 = new TGOkno(this);
-    GOkno1->setGeometry(0, 0, kSize, kSize);
-    GOkno1->SetCaption("Dane osobowe");
-    GOkno1->setFont(SansFont(13, true));
-    GOkno1->SetButtonMinimize(false);
-    GOkno1->SetSizer(false);
-    GOkno1->Moveable = false;
+    GOkno1 = MakeDialogFrame(*this, "Dane osobowe", kSize, kSize, 13);
     GOkno1->OnClosing = [this] {
         GOkno1->show();  // the frame's close button hid the frame
         CloseIfSomeoneIsThere();

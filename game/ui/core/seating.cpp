@@ -32,7 +32,8 @@ std::optional<SeatIndex> DropTarget(const PanelBox& dragged, const std::array<Pa
     return target;
 }
 
-std::vector<SeatRecord> ApplyDrop(GameState& game, int dragCode, SeatIndex target, const TPlayerList& roster) {
+std::vector<SeatRecord> ApplyDrop(GameState& game, int dragCode, SeatIndex target,
+                                  const TPlayerList& roster) {
     std::vector<SeatRecord> announced;
     SeatRecord& p = game.Seats[target];
     if (dragCode > kDragSeatBase && dragCode <= kDragSeatBase + kSeatCount) {
@@ -49,7 +50,8 @@ std::vector<SeatRecord> ApplyDrop(GameState& game, int dragCode, SeatIndex targe
     } else if (dragCode > kDragPersonBase && dragCode <= kDragPersonLast) {
         const TPlayerNode* person = roster.At(dragCode - kDragPersonBase);
         if (!person) return {};
-        const PlayerKind kind = person->Kind == PersonKind::Local ? PlayerKind::LocalHuman : PlayerKind::NetworkHuman;
+        const PlayerKind kind =
+            person->Kind == PersonKind::Local ? PlayerKind::LocalHuman : PlayerKind::NetworkHuman;
         if (SeatedAlready(game, kind, person->PlayerId())) return {};
         p.Kind = kind;
         p.PersonId = person->PlayerId();
@@ -101,8 +103,8 @@ PlayersPopup PlayersPopupStates(std::optional<int> position, const TPlayerList& 
     return popup;
 }
 
-std::unique_ptr<TPlayerNode> RemovePerson(GameState& game, TPlayerList& roster, int position, bool networkGame,
-                                          std::optional<int32_t>& networkId) {
+std::unique_ptr<TPlayerNode> RemovePerson(GameState& game, TPlayerList& roster, int position,
+                                          bool networkGame, std::optional<int32_t>& networkId) {
     networkId.reset();
     TPlayerNode* person = roster.At(position);
     if (!person) return nullptr;

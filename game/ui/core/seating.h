@@ -64,7 +64,7 @@ PlayersPopup PlayersPopupStates(std::optional<int> position, const TPlayerList& 
 // next list drops it) and its seats become vacant; a local person is unlinked and returned, its seats
 // become vacant and, outside a network game, the remaining local persons and their seats are numbered
 // -1, -2, ... again. The id of a removed network person is given in `networkId`.
-std::unique_ptr<TPlayerNode> RemovePerson(GameState& game, TPlayerList& roster, int position, bool networkGame,
-                                          std::optional<int32_t>& networkId);
+std::unique_ptr<TPlayerNode> RemovePerson(GameState& game, TPlayerList& roster, int position,
+                                          bool networkGame, std::optional<int32_t>& networkId);
 
 }  // namespace zarna

@@ -33,7 +33,8 @@ const TPlayerNode* PersonOfSeat(SeatRecord& seat, const TPlayerList& roster, boo
 
 }  // namespace
 
-PlayerPanels ComputePlayerPanels(GameState& game, GamePhase phase, const TPlayerList& roster, bool networkGame) {
+PlayerPanels ComputePlayerPanels(GameState& game, GamePhase phase, const TPlayerList& roster,
+                                 bool networkGame) {
     if (phase == GamePhase::Seating) game.BottomSeat = kSouth;
     PlayerPanels panels;
     SeatIndex q = game.BottomSeat < kSeatCount ? game.BottomSeat : kSouth;
@@ -107,7 +108,8 @@ int UndoCallNumberAt(int col, int visibleRow, int topRow, const std::array<bool,
 std::string ContractLabel(const GameState& game) {
     const std::string doubling = game.ContractRedoubled ? "RDBL" : game.ContractDoubled ? "DBL" : "";
     const std::string strain = game.Trump <= kNoTrump ? StrainNames()[game.Trump] : std::string();
-    return FormatTemplate(MessageText(msg::kContractText), std::to_string(game.ContractLevel), strain, doubling);
+    return FormatTemplate(MessageText(msg::kContractText), std::to_string(game.ContractLevel), strain,
+                          doubling);
 }
 
 std::optional<PlayedCell> PlayHistoryCell(const GameState& game, int col, int row) {

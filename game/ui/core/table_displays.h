@@ -35,7 +35,8 @@ struct PlayerPanels {
 // Fills the four panels from the seats and the roster. Seats whose person cannot be found become vacant;
 // in a network game a local position number (-1, -2, ...) becomes that person's network id. Outside
 // the seating phase the bottom is the seat in game.BottomSeat, in it S.
-PlayerPanels ComputePlayerPanels(GameState& game, GamePhase phase, const TPlayerList& roster, bool networkGame);
+PlayerPanels ComputePlayerPanels(GameState& game, GamePhase phase, const TPlayerList& roster,
+                                 bool networkGame);
 
 // The rose frame that points at the seat on turn (0, 2, 4, 6 for bottom, left, top, right); none outside
 // the auction and the play.

@@ -1,11 +1,11 @@
 // The roster: local persons first and numbered, the server's players rebuilt on every refresh, the
 // clients left and closed with their persons.
-#include "game/ui/core/uGracze.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
+
+#include "game/ui/core/uGracze.h"
 
 namespace zarna {
 namespace {
@@ -101,7 +101,8 @@ TEST_F(Roster, LocalPersonsAreRenumberedOnlyOutsideANetworkGame) {
 }
 
 TEST_F(Roster, TheServersPlayersFollowTheLocalPersonsWithoutThemselves) {
-    server_.Players = {Player(5, "Ania"), Player(3, "Krzysztof_Wielkopolski_z_Poznania", 6), Player(8, "Olek")};
+    server_.Players = {Player(5, "Ania"), Player(3, "Krzysztof_Wielkopolski_z_Poznania", 6),
+                       Player(8, "Olek")};
     server_.Started = 1;
     AddLocal("Ania", 5, true, Handle(0x10));
     EXPECT_EQ(Listed(), (std::vector<std::pair<char, int32_t>>{{'e', 5}, {'d', 3}, {'d', 8}}));
@@ -178,13 +179,13 @@ TEST(PlayerDescLayout, FieldsSitWhereTheLibraryReadsThem) {
     EXPECT_EQ(slot[7], 0xFF);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&slot[8])), "Ania");
     EXPECT_EQ(slot[40], 0xAB);
-    EXPECT_EQ(slot[56], 1);   // extra length
-    EXPECT_EQ(slot[60], 7);   // the picture number
+    EXPECT_EQ(slot[56], 1);  // extra length
+    EXPECT_EQ(slot[60], 7);  // the picture number
     EXPECT_EQ(DecodePlayerDesc(slot), desc);
 
     PlayerDescSlot damaged = slot;
     std::fill(damaged.begin() + 8, damaged.begin() + 40, 'x');  // no terminating zero
-    damaged[56] = 0xFF;                                          // an extra length past the slot
+    damaged[56] = 0xFF;                                         // an extra length past the slot
     damaged[57] = 0xFF;
     const PlayerDesc read = DecodePlayerDesc(damaged);
     EXPECT_EQ(read.Name, std::string(31, 'x'));

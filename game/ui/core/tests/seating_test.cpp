@@ -87,10 +87,9 @@ TEST(SeatDrop, TheLastOverlappedSeatInTheOrderSNWEWins) {
         PanelBox Dragged;
         std::optional<SeatIndex> Target;
     } cases[] = {
-        {{110, 210, 48, 48}, kSouth},
-        {{30, 110, 48, 48}, kEast},        // over W and E
-        {{148, 261, 48, 48}, kSouth},      // one corner on the border
-        {{149, 262, 48, 48}, std::nullopt},  // just outside
+        {{110, 210, 48, 48}, kSouth},       {{30, 110, 48, 48}, kEast},  // over W and E
+        {{148, 261, 48, 48}, kSouth},                                    // one corner on the border
+        {{149, 262, 48, 48}, std::nullopt},                              // just outside
         {{300, 300, 48, 48}, std::nullopt},
     };
     for (const Case& c : cases)

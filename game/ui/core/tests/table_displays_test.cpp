@@ -89,8 +89,8 @@ TEST_F(Displays, TheContractLabel) {
         game_.Trump = c.Trump;
         game_.ContractDoubled = c.Doubled;
         game_.ContractRedoubled = c.Redoubled;
-        EXPECT_EQ(ContractLabel(game_), "Kontrakt : " + std::to_string(c.Level) + " " + StrainNames()[c.Trump] + " " +
-                                            c.Doubling);
+        EXPECT_EQ(ContractLabel(game_),
+                  "Kontrakt : " + std::to_string(c.Level) + " " + StrainNames()[c.Trump] + " " + c.Doubling);
     }
 }
 
