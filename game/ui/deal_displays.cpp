@@ -6,6 +6,7 @@
 
 #include "game/components/GOkno.h"
 #include "game/components/fonts.h"
+#include "game/ui/card_images.h"
 #include "game/ui/core/table_displays.h"
 #include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
@@ -20,16 +21,9 @@ namespace {
 
 // gracz1 .. gracz4 by screen position 1 bottom, 2 left, 3 top, 4 right.
 constexpr std::array<int, 4> kPanelOfPosition = {0, 2, 1, 3};
-constexpr const char* kRoseFrameNames[] = {"S", "SW", "W", "WN", "N", "NE", "E", "ES"};
 const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 constexpr int kHintMs = 60000;
-
-QImage LoadImage(const std::filesystem::path& folder, const std::string& name) {
-    QImage image;
-    image.load(QString::fromStdString(ResolvePath(folder, name).string()));
-    return image;
-}
 
 // A plate of its own colours, whatever the colour set gives the window's labels.
 void SetPlateColours(QLabel* label) { label->setStyleSheet("QLabel { color: white; background: #000080; }"); }
@@ -48,12 +42,7 @@ void DrawCornerMark(QPainter& painter, const QRect& cell, const QString& text, b
 }  // namespace
 
 DealDisplays::DealDisplays(TfMain& main) : QObject(&main), main_(main) {
-    computer_ = LoadImage(main_.ExeFolder, "DANE\\twarze\\komputer.bmp");
-    CardFace = [this](const CardEntry& card) {
-        const std::string name =
-            "DANE\\KARTY\\1" + std::to_string(4 - card.Suit) + std::to_string(card.Rank + 2) + "1.bmp";
-        return LoadImage(main_.ExeFolder, name);
-    };
+    LoadPictureIfPresent(computer_, ResolvePath(main_.ExeFolder, "DANE\\twarze\\komputer.bmp"));
     CreatePlayerPanels();
     CreatePlayHistory();
     LayOutGrids();
@@ -122,19 +111,8 @@ QImage DealDisplays::PersonPicture(int number) const {
     return picture.isNull() ? main_.QuestionPicture : picture;
 }
 
-const QImage& DealDisplays::RoseFrame(int frame) {
-    auto [entry, made] = roseFrames_.try_emplace(main_.ColourSet);
-    if (made) {
-        for (size_t k = 0; k < entry->second.size(); ++k)
-            entry->second[k] =
-                LoadImage(main_.ExeFolder, "DANE\\ZESTAWY\\" + std::to_string(main_.ColourSet) + "\\Roza\\" +
-                                               kRoseFrameNames[k] + ".bmp");
-    }
-    return entry->second[frame % 8];
-}
-
 void DealDisplays::UpdateTurnIndicator() {
-    if (std::optional<int> frame = TurnFrame(main_.Game())) main_.bmRoza->SetBmTlo(RoseFrame(*frame));
+    if (std::optional<int> frame = TurnFrame(main_.Game())) main_.bmRoza->SetBmTlo(main_.RoseFrames[*frame]);
     main_.pRoza->show();
     main_.bmRoza->update();
 }
@@ -284,12 +262,9 @@ void DealDisplays::gRozgrywkaDrawCell(QPainter& painter, int col, int row, const
         painter.setFont(SansFont(std::max(1, gRozgrywka->font().pixelSize()), true));
         painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(kSeatLetters[col].data()));
     } else if (std::optional<PlayedCell> played = PlayHistoryCell(main_.Game(), col, row)) {
-        const QImage face = CardFace(played->Card);
-        if (face.isNull()) {
-            painter.fillRect(rect, Qt::white);
-        } else {
-            painter.drawImage(rect, face);
-        }
+        const CardEntry& card = played->Card;
+        DrawCardPicture(painter, rect,
+                        main_.Cards().CardImage(1, main_.FaceSet, card.Rank + 2, PictureSuit(card.Suit)));
         painter.setFont(SansFont(std::max(1, main_.ScaleY(8)), true));
         if (played->Led) DrawCornerMark(painter, rect, Ui(MessageText(msg::kScoreWe)), true);
         if (played->Won) DrawCornerMark(painter, rect, Ui(MessageText(msg::kScoreThey)), false);

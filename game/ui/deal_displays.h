@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QObject>
 #include <array>
-#include <functional>
-#include <map>
 
 #include "game/components/GTabela.h"
 #include "game/logic/uZarna.h"
@@ -25,8 +23,6 @@ class DealDisplays : public QObject {
     explicit DealDisplays(TfMain& main);
 
     void SetPictureChooser(const TfIkony* chooser) { chooser_ = chooser; }
-    // The upright face of a card; by default set 1's picture from the program folder.
-    std::function<QImage(const CardEntry&)> CardFace;
 
     void UpdateTurnIndicator();
     // Writes the seats' vacancies and network ids as the roster finds them.
@@ -56,12 +52,10 @@ class DealDisplays : public QObject {
     void CreatePlayerPanels();
     void CreatePlayHistory();
     void LayOutGrids();
-    const QImage& RoseFrame(int frame);
 
     TfMain& main_;
     const TfIkony* chooser_ = nullptr;
     QImage computer_;
-    std::map<int, std::array<QImage, 8>> roseFrames_;  // by colour set
     QPoint lastHintCell_{-1, -1};
     QString lastHint_;
 };

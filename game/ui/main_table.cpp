@@ -17,11 +17,6 @@
 namespace zarna {
 namespace {
 
-// The call code of a bid box or history cell: "#32" three hearts, "#87" pass.
-QString CallCode(const BidRecord& call) {
-    return QString("#%1%2").arg(IsBid(call) ? call.Level : 8).arg(int(call.Strain));
-}
-
 int MessageFor(ScoreButton mode) {
     switch (mode) {
         case ScoreButton::NextDeal:
@@ -72,6 +67,11 @@ void TfMain::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && table_->Flags().TrickAwaitsCollection) {
         table_->CollectKey();
+        return;
+    }
+    // the score window's button, unless it only closes the sheet
+    if (enter && bKolejne->isVisible() && table_->ScoreButtonMode() != ScoreButton::Ok) {
+        bKolejne->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -5,8 +5,10 @@
 
 #include <QTest>
 
+#include "game/table/card_rules.h"
 #include "game/ui/core/format_template.h"
 #include "game/ui/core/table_displays.h"
+#include "game/ui/core/table_geometry.h"
 #include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/deal_displays.h"
@@ -377,6 +379,92 @@ TEST_F(PersonalData, EditingAConnectedPersonClosesItsOldClient) {
     EXPECT_TRUE(plainMessages_.empty()) << plainMessages_.front();
     PlayerRoster().Clear();
     RosterNet() = saved;
+}
+
+}  // namespace
+}  // namespace zarna
+
+namespace zarna {
+namespace {
+
+// The window point at which a click hits this card of the hand at a screen position; none when no
+// visible part of it is found.
+std::optional<QPoint> PointOnCard(TfMain& main, int position, CardList& hand, int n) {
+    const TableGeometry geometry = main.Geometry();
+    const RefRect rect = geometry.CardRectInHand(position, hand, n, true);
+    const CardEntry card = hand.Cards[n - 1];
+    for (int y = rect.Y1 + 3; y < rect.Y2; y += 8) {
+        for (int x = rect.X1 + 2; x < rect.X2; x += 4) {
+            const QPoint point(main.ScaleX(x), main.ScaleY(y));
+            const TableController::TableHit hit = main.TableHitAt(point);
+            const std::optional<CardEntry> found = position == kTopPosition ? hit.TopCard : hit.BottomCard;
+            if (found && SameCard(*found, card)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(Displays, APersonPlaysAWholeDealAgainstThreeComputersThroughTheWindow) {
+    TfMain& main = Start("Ania\r\n3\r\n");
+    ASSERT_EQ(main.Game().Seats[kSouth].Kind, PlayerKind::LocalHuman);
+    BoxAnswers answers(std::vector<int>(400, Qt::Key_Return));
+    QTest::mouseClick(main.przycisk, Qt::LeftButton);
+
+    // one bid above the last one, then passes
+    bool bid = false;
+    for (int call = 0; main.Phase() == GamePhase::Auction && call < 100; ++call) {
+        ASSERT_TRUE(main.Table().Flags().HumanToBid);
+        const int next = main.gOdzywki->LastBidIndex + 1;
+        const int calls = main.Game().Auction.Count;
+        if (!bid && next < 35) {
+            ClickBidBox(main, next / 5, next % 5);
+            bid = true;
+        } else {
+            ClickBidBox(main, 7, 1);
+        }
+        if (main.Phase() == GamePhase::Auction && main.Game().Auction.Count > 0)
+            ASSERT_GT(main.Game().Auction.Count, calls);
+    }
+
+    // a legal card of the hand on turn, clicked on the table; a full trick collected with Enter
+    GameState& game = main.Game();
+    for (int step = 0;
+         step < 200 && (main.Phase() == GamePhase::PlayBeforeLead || main.Phase() == GamePhase::Play);
+         ++step) {
+        if (main.Table().Flags().TrickAwaitsCollection) {
+            QTest::keyClick(&main, Qt::Key_Return);
+            continue;
+        }
+        ASSERT_TRUE(game.ToMove);
+        const FlowFlags& flags = main.Table().Flags();
+        ASSERT_TRUE(flags.HumanPlaysOwnHand || flags.HumanPlaysDummy) << step;
+        const int position = game.Seats[*game.ToMove].ScreenPos - 1;
+        CardList& hand = game.Seats[*game.ToMove].Hand;
+        const int played = game.Tricks.Count * 4 + CardsOnTable(game.CurrentTrick);
+        std::optional<QPoint> point;
+        for (int n = 1; n <= hand.Count && !point; ++n) {
+            main.Geometry().CardRectInHand(position, hand, n, true);  // sorts the hand as drawn
+            if (IsCardLegal(game, hand.Cards[n - 1])) point = PointOnCard(main, position, hand, n);
+        }
+        ASSERT_TRUE(point) << "no legal card to click at position " << position;
+        QTest::mouseClick(main.centralWidget(), Qt::LeftButton, {}, *point);
+        ASSERT_GT(game.Tricks.Count * 4 + CardsOnTable(game.CurrentTrick), played);
+    }
+
+    ASSERT_EQ(main.Phase(), GamePhase::DealScored);
+    ASSERT_EQ(main.History().size(), 1u);
+    EXPECT_EQ(main.History()[0].Tricks.Count, 13);
+    EXPECT_TRUE(main.pPunktacja->isVisible());
+    EXPECT_EQ(main.bKolejne->text(), "&Kolejne rozdanie");
+    EXPECT_TRUE(plainMessages_.empty()) << plainMessages_.front();
+    SaveScreenshot(main, "whole_deal_table_and_score_sheet");
+    SaveScreenshot(*main.pPunktacja, "whole_deal_score_sheet");
+
+    const SeatIndex dealer = *game.Dealer;
+    QTest::keyClick(&main, Qt::Key_Return);  // the score window's button
+    EXPECT_FALSE(main.pPunktacja->isVisible());
+    EXPECT_EQ(game.Dealer, NextSeat(dealer));
+    EXPECT_EQ(main.Phase(), GamePhase::Auction);
 }
 
 }  // namespace
