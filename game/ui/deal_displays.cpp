@@ -46,6 +46,8 @@ DealDisplays::DealDisplays(TfMain& main) : QObject(&main), main_(main) {
     CreatePlayerPanels();
     CreatePlayHistory();
     LayOutGrids();
+    // a click on the compass rose draws the player panels again
+    main_.bmRoza->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { UpdatePlayerPanels(); };
     main_.gLicytacja->setMouseTracking(true);
     main_.gLicytacja->installEventFilter(this);
 }

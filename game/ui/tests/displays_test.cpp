@@ -177,6 +177,13 @@ TEST_F(Displays, DraggingSeatsTheComputerThePersonAndMovesAnOccupant) {
     EXPECT_EQ(main.Game(), before);
     EXPECT_TRUE(main.przycisk->isVisible());
     SaveScreenshot(main, "seating");
+
+    // a station that joined a network game cannot seat anyone
+    program_->Lobby()->NetGameOpen = true;
+    Drag(seating.bKomp2, seating.bKomp2->rect().center(), main.gracz[3]);
+    EXPECT_FALSE(seating.dragpanel->isVisible());
+    EXPECT_EQ(main.Game().Seats[kEast].Kind, PlayerKind::LocalHuman);
+    program_->Lobby()->NetGameOpen = false;
 }
 
 DealRecord Scored(uint8_t level, Strain strain, bool declarerNS, int32_t belowNS, int32_t belowWE) {
