@@ -47,9 +47,17 @@ DealDisplays::DealDisplays(TfMain& main) : QObject(&main), main_(main) {
     CreatePlayHistory();
     LayOutGrids();
     // a click on the compass rose draws the player panels again
-    main_.bmRoza->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { UpdatePlayerPanels(); };
+    main_.bmRoza->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+        UpdatePlayerPanels();
+    };
     main_.gLicytacja->setMouseTracking(true);
     main_.gLicytacja->installEventFilter(this);
+    gRozgrywka->setMouseTracking(true);
+    gRozgrywka->installEventFilter(this);
+    connect(main_.mCofnijLicytacje, &QAction::triggered, this,
+            [this] { main_.Table().mCofnijLicytacjeClick(UndoCallNumber); });
+    connect(main_.mCofnijRozgrywke, &QAction::triggered, this,
+            [this] { main_.Table().mCofnijRozgrywkeClick(); });
 }
 
 void DealDisplays::CreatePlayerPanels() {
@@ -279,9 +287,21 @@ void DealDisplays::gRozgrywkaDrawCell(QPainter& painter, int col, int row, const
 }
 
 bool DealDisplays::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == main_.gLicytacja && event->type() == QEvent::MouseMove) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        gLicytacjaMouseMove(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+    const bool bidding = watched == main_.gLicytacja, play = watched == gRozgrywka;
+    if (!bidding && !play) return QObject::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint pos = mouse->position().toPoint();
+        if (bidding) {
+            gLicytacjaMouseMove(pos, mouse->globalPosition().toPoint());
+        } else {
+            main_.Table().gRozgrywkaMouseMove(pos.y(), gRozgrywka->RowHeight(0),
+                                              gRozgrywka->DefaultRowHeight(), gRozgrywka->TopRow());
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton &&
+               main_.Table().Menus().UndoPopups) {
+        (bidding ? main_.pmLicytacja : main_.pmRozgrywka)->popup(mouse->globalPosition().toPoint());
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

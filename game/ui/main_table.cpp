@@ -69,11 +69,6 @@ void TfMain::keyPressEvent(QKeyEvent* event) {
         table_->CollectKey();
         return;
     }
-    // the score window's button, unless it only closes the sheet
-    if (enter && bKolejne->isVisible() && table_->ScoreButtonMode() != ScoreButton::Ok) {
-        bKolejne->click();
-        return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 

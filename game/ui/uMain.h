@@ -225,8 +225,7 @@ class TfMain : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Enter collects a trick that waits, or presses the score window's button
-    void keyPressEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // Enter collects a trick that waits
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

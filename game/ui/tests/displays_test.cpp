@@ -3,6 +3,8 @@
 // button, and the personal-data dialog with the picture chooser.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "game/table/card_rules.h"
@@ -115,6 +117,23 @@ TEST_F(Displays, BidBoxClicksGiveTheCallsAndGreyedCellsAreRefused) {
     for (int col = 0; col < dealer; ++col) EXPECT_EQ(main.gLicytacja->Cell(col, 1), "");
     EXPECT_EQ(main.Displays().lAtu->text(),
               Ui(FormatTemplate(MessageText(msg::kContractText), "1", StrainNames()[kHearts], "RDBL")));
+
+    // the mouse over the second call picks it for "Cofnij licytacje do pozycji"
+    TGTabela* grid = main.gLicytacja;
+    const HistoryCell second = CellOfCall(dealer, 1);
+    const int w = grid->DefaultColWidth(), h = grid->DefaultRowHeight();
+    const QPoint over(second.Col * w + w / 2, (second.Row - grid->TopRow() + 1) * h + h / 2);
+    QMouseEvent move(QEvent::MouseMove, over, grid->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+    EXPECT_EQ(main.Displays().UndoCallNumber, 2);
+    EXPECT_TRUE(main.mCofnijLicytacje->isEnabled());
+    main.mCofnijLicytacje->trigger();
+    EXPECT_EQ(main.Phase(), GamePhase::Auction);
+    EXPECT_EQ(main.Game().Auction.Count, 1);
+    const HistoryCell first = CellOfCall(dealer, 0);
+    EXPECT_EQ(grid->Cell(first.Col, first.Row), "#12");
+    EXPECT_EQ(grid->Cell(second.Col, second.Row), "");
 }
 
 TEST_F(Displays, ThePlayHistoryAfterAFewTricks) {
@@ -468,7 +487,7 @@ TEST_F(Displays, APersonPlaysAWholeDealAgainstThreeComputersThroughTheWindow) {
     SaveScreenshot(*main.pPunktacja, "whole_deal_score_sheet");
 
     const SeatIndex dealer = *game.Dealer;
-    QTest::keyClick(&main, Qt::Key_Return);  // the score window's button
+    QTest::keyClick(main.pPunktacja, Qt::Key_Return);  // the score window's button
     EXPECT_FALSE(main.pPunktacja->isVisible());
     EXPECT_EQ(game.Dealer, NextSeat(dealer));
     EXPECT_EQ(main.Phase(), GamePhase::Auction);
