@@ -1,8 +1,10 @@
 #include "game/ui/seating_desk.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include "game/components/GOkno.h"
 #include "game/components/fonts.h"
@@ -47,11 +49,6 @@ SeatingDesk::SeatingDesk(TfMain& main, DealDisplays& displays)
     lewo->resize(20, kSlotPicture);
     connect(prawo, &QAbstractButton::clicked, this, &SeatingDesk::prawoClick);
     connect(lewo, &QAbstractButton::clicked, this, &SeatingDesk::lewoClick);
-    memoKanal = new QPlainTextEdit(panel);
-    memoKanal->setObjectName("memoKanal");
-    memoKanal->setReadOnly(true);
-    eKomunikat = new QLineEdit(panel);
-    eKomunikat->setObjectName("eKomunikat");
     panel->OnPaint = [this] { pGraczePaint(); };
     panel->OnResize = [this] { pGraczeResize(); };
     panel->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
@@ -131,8 +128,8 @@ void SeatingDesk::pGraczePaint() {
         painter.drawRect(QRect(left - 1, top + 4, kSlotPicture + 3, 66));
     }
     panel->SetWysokosc(net ? kNetworkPanelHeight : kLocalPanelHeight);
-    memoKanal->setVisible(net);
-    eKomunikat->setVisible(net);
+    main_.memoKanal->setVisible(net);
+    main_.eKomunikat->setVisible(net);
     if (!net && panel->height() != kLocalPanelHeight) panel->resize(panel->width(), kLocalPanelHeight);
 }
 
@@ -140,9 +137,10 @@ void SeatingDesk::pGraczeResize() {
     TGOkno* panel = main_.pGracze;
     if (panel->Hidden()) return;
     const QRect inner = panel->InnerArea;
-    eKomunikat->setGeometry(inner.left() + 5, inner.bottom() + 1 - 25, inner.width() - 10, 20);
-    memoKanal->setGeometry(eKomunikat->x(), inner.top() + 74, eKomunikat->width(),
-                           std::max(0, eKomunikat->y() - 2 - (inner.top() + 74)));
+    QWidget* edit = main_.eKomunikat;
+    edit->setGeometry(inner.left() + 5, inner.bottom() + 1 - 25, inner.width() - 10, 20);
+    main_.memoKanal->setGeometry(edit->x(), inner.top() + 74, edit->width(),
+                                 std::max(0, edit->y() - 2 - (inner.top() + 74)));
     bKomp2->move(inner.right() + 1 - 5 - bKomp2->width(), inner.top() + 5);
     prawo->move(bKomp2->x() - 5 - prawo->width(), inner.top() + 5);
     lewo->move(inner.left() + 5, inner.top() + 5);

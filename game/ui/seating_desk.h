@@ -3,9 +3,7 @@
 // the person commands.
 #pragma once
 
-#include <QLineEdit>
 #include <QObject>
-#include <QPlainTextEdit>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -55,8 +53,6 @@ class SeatingDesk : public QObject {
 
     TGPanel* bKomp2;  // the computer player
     FlatButton *prawo, *lewo;
-    QPlainTextEdit* memoKanal;
-    QLineEdit* eKomunikat;
     QWidget* dragpanel;
     TGPanel* dragimg;
     int DragCode = 0;

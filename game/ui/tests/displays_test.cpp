@@ -69,8 +69,14 @@ TEST_F(Displays, BidBoxClicksGiveTheCallsAndGreyedCellsAreRefused) {
         main.Game().Seats[seat].PersonId = -(seat + 1);
     }
     main.UpdatePlayerPanels();
-    BoxAnswers answers(std::vector<int>(200, Qt::Key_Return));
+    // the players take turns at the screen rather than print their hands
+    std::vector<int> keys(200, Qt::Key_Return);
+    keys[0] = Qt::Key_Escape;
+    BoxAnswers answers(keys);
     main.przycisk->click();
+    ASSERT_FALSE(answers.Seen.empty());
+    EXPECT_EQ(answers.Seen[0].rfind("Gra kilku graczy na jednym komputerze", 0), 0u) << answers.Seen[0];
+    EXPECT_TRUE(main.Game().SharedScreen);
     ASSERT_EQ(main.Phase(), GamePhase::Auction);
     const SeatIndex dealer = *main.Game().Dealer;
 

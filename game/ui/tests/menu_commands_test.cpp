@@ -9,6 +9,7 @@
 
 #include "game/logic/tests/test_records.h"
 #include "game/ui/compass_rose.h"
+#include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/tests/shell_test_support.h"
 #include "game/ui/uKonwencja.h"
@@ -344,7 +345,11 @@ TEST_F(MenuCommandsTest, TheRoseTurnsAndNamesTheSeats) {
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 0}));
 
-    main.Game().Seats[kNorth].Kind = PlayerKind::LocalHuman;  // the one local human: drawn at the bottom
+    // the one local human, a person of the roster: drawn at the bottom
+    auto person = std::make_unique<TPlayerNode>();
+    person->SetLocalPerson("Ania", 3);
+    PlayerRoster().AddPlayer(std::move(person), false);
+    main.Game().Seats[kNorth].Kind = PlayerKind::LocalHuman;
     main.Game().Seats[kNorth].PersonId = -1;
     BoxAnswers answers(std::vector<int>(10, Qt::Key_Return));
     main.przycisk->click();
