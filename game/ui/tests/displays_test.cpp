@@ -314,8 +314,10 @@ TEST_F(PersonalData, TheNickStopsAtEightAndAnEmptyOneKeepsTheDialog) {
             QTest::mouseClick(dialog.bOK, Qt::LeftButton);  // empty: nothing
             stayedOpen = dialog.isVisible();
             QTest::keyClicks(dialog.eNick, "Bartoszewski");
+            SaveScreenshot(dialog, "personal_data");
             QTest::keyClick(dialog.eNick, Qt::Key_Return);
         });
+        SaveScreenshot(chooser, "picture_chooser");
         QTest::mouseClick(chooser.i[4], Qt::LeftButton);
     });
     main.mDodajGracza->trigger();
@@ -379,6 +381,30 @@ TEST_F(PersonalData, CancellingTheChooserChangesNothing) {
     EXPECT_EQ(PlayerRoster().At(2)->Nick, "Bolo");
     EXPECT_EQ(PlayerRoster().At(2)->Picture, 6);
     EXPECT_EQ(PlayerRoster().At(1)->Nick, "Ania");
+}
+
+TEST_F(PersonalData, ThePopupMenuRemovesAPersonAndTheFileFollows) {
+    TfMain& main = Start("Ania\r\n3\r\nBolek\r\n6\r\nCela\r\n1\r\n");
+    main.Game().Seats[kNorth].Kind = PlayerKind::LocalHuman;
+    main.Game().Seats[kNorth].PersonId = -3;
+    const QPoint second(2 * 52 + 1 + 24, main.pGracze->InnerArea.top() + 30);
+    main.Seating().pGraczeMouseDown(Qt::RightButton, {}, second);
+    EXPECT_TRUE(main.pmPersonalia->isEnabled());
+    EXPECT_TRUE(main.pmUsunGracza->isEnabled());
+    EXPECT_FALSE(main.pmUsunIZablokuj->isEnabled());
+    main.pmGracze->hide();
+    main.pmUsunGracza->trigger();
+    ASSERT_EQ(PlayerRoster().PlayerCount(), 2);
+    EXPECT_EQ(PlayerRoster().At(2)->Nick, "Cela");
+    EXPECT_EQ(main.Game().Seats[kNorth].PersonId, -2);
+    EXPECT_EQ(ReadWholeFile(windowsFolder_ / "osoba3.cfg"), "Ania\r\n3\r\nCela\r\n1\r\n");
+
+    // beside every person only a new one can be added
+    main.Seating().pGraczeMouseDown(Qt::RightButton, {}, QPoint(300, main.pGracze->InnerArea.top() + 30));
+    EXPECT_FALSE(main.pmPersonalia->isEnabled());
+    EXPECT_FALSE(main.pmUsunGracza->isEnabled());
+    EXPECT_TRUE(main.pmDodajGracza->isEnabled());
+    main.pmGracze->hide();
 }
 
 // A lobby connected to a server, seen through the library calls the roster makes.
