@@ -190,8 +190,9 @@ bool SeatModel::ReadAceAnswer() {
     if (variant == 1) {
         show(Strain);
     } else if (variant >= 2 && variant <= 5) {
-        // Variants 3 and 5 count the trump king as a fifth key card when a fit is agreed.
-        const int limit = variant == 3 || variant == 5 ? keyCards : 4;
+        // Variants 4 and 5 count the trump king as a fifth key card when a fit is agreed; 3 and 5 show
+        // kings beside two aces.
+        const int limit = variant == 4 || variant == 5 ? keyCards : 4;
         const bool withKings = variant == 3 || variant == 5;
         const int shownMinimum = Working.Min.Points;
         if (Strain == kClubs) {
@@ -231,10 +232,12 @@ void SeatModel::ReadKingAnswer() {
             partner_->KingAskBase = Strain;
         if (Strain == kNoTrump && AceAnswer == kSpades) partner_->KingAskBase = kNoTrump;
     }
-    if (KingAskBase != kNoAsk) {
-        int kings = Strain - KingAskBase;
-        if (kings < 0) kings += 4;
-        for (HandRange& range : Alternatives) range.KingsShown = static_cast<uint8_t>(kings);
+    if (KingAskBase != kNoAsk && Strain <= kNoTrump) {
+        // The answer climbs one step for no king (or three), two for one (or four), three for two,
+        // going on from clubs of the next level.
+        const int steps = (Strain - KingAskBase + 5) % 5;
+        if (steps >= 1 && steps <= 3)
+            for (HandRange& range : Alternatives) range.KingsShown = static_cast<uint8_t>(steps - 1);
     }
 }
 

@@ -77,15 +77,28 @@ bool Bidder::FindBestRule(const BidRuleList& list, const RulePrefix& prefix) {
 }
 
 void Bidder::FallbackCall() {
-    // The hand-coded calls by the level of the last bid take over from this pass.
     SetCall(0, kPass);
+    ComputeSuitMarks();
+    if (SpecialSituations()) return;
+    switch (LastLevel) {
+        case 0: return CallAfterLevel0();
+        case 1: return CallAfterLevel1();
+        case 2: return CallAfterLevel2();
+        case 3: return CallAfterLevel3();
+        case 4: return CallAfterLevel4();
+        case 5: return CallAfterLevel5();
+        case 6: return CallAfterLevel6();
+        default: return CallAfterLevel7();
+    }
 }
 
 void Bidder::SetCall(uint8_t level, uint8_t strain) {
     Level = level;
     Strain = strain;
-    Explanation = GameTextTables().Descriptions[kDefaultDescription];
+    Describe(kDefaultDescription);
 }
+
+void Bidder::Describe(int description) { Explanation = GameTextTables().Descriptions[description]; }
 
 void Bidder::MakeLegal() {
     const CallPair chosen{Level, Strain};

@@ -49,9 +49,10 @@ TEST_F(BidderTest, ChoosesTheBestRuleOfTheFirstListThatHasOne) {
          Hand("KJ32", "AJ32", "Q2", "K32"), "1S", " B"},
         {"a response after the partner's opening", "1H -> 2H pts 6-9 h 3+ sys all \"podniesienie\"", "", "1H P",
          Hand("K32", "Q32", "J432", "432"), "2H", " podniesienie"},
+        // The hand-coded opening of the only four-card suit takes over.
         {"the conventions refuse the only rule", "-> 1NT pts 12-14 sys all if cbSila1nt=0 \"słabe\"", "", "",
-         Hand("K32", "Q32", "AJ32", "K32"), "P", ""},
-        {"a hand outside every rule", "-> 1C pts 20+ sys all", "", "", Hand("K32", "Q32", "AJ32", "K32"), "P", ""},
+         Hand("K32", "Q32", "AJ32", "K32"), "1D", ""},
+        {"a hand outside every rule", "-> 1C pts 20+ sys all", "", "", Hand("K32", "Q32", "AJ32", "K32"), "1D", ""},
     };
     for (const Case& c : cases) {
         const test::RuleLists lists = test::CompileRules(c.ownSide, c.competitive);

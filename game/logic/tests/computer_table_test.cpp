@@ -1,12 +1,17 @@
 // Four computer seats bid seeded deals from start to end with the shipped data, and the defender on lead
-// leads a card of its hand.
+// leads a card of its hand; without any rules the hand-coded calls alone bid every deal to its end.
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
 
 #include "game/logic/auction_contract.h"
 #include "game/logic/call_legality.h"
 #include "game/logic/convention_files.h"
+#include "game/logic/game_logs.h"
 #include "game/logic/ohstlic.h"
 #include "game/logic/text_tables.h"
+#include "game/logic/tests/temp_folder.h"
 #include "game/logic/ubidder.h"
 
 namespace zarna {
@@ -50,6 +55,61 @@ TEST(ComputerTable, FourComputersBidSeededDealsWithLegalCallsToTheEnd) {
         EXPECT_NE(FindCard(CardEntry{suit, rank}, game.Seats[*game.ToMove].Hand), 0) << "deal " << deal;
     }
     EXPECT_GT(contracts, kDeals / 2);
+}
+
+class ComputerTableWithoutRules : public TempFolderTest {
+protected:
+    // A program folder with empty rule files and the shipped text tables.
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        Write("odzywki.rd", "");
+        Write("odzywki2.rd", "");
+        for (const char* table : {"opisy.txt", "odzywki.txt", "konw.txt"})
+            std::filesystem::copy_file(kProgramFolder / table, folder_ / table);
+        LoadTextTables(folder_);
+        Logs().SetDebugFlag(true);
+        OpenLogs(folder_);
+    }
+    void TearDown() override {
+        Logs().SetDebugFlag(false);
+        TempFolderTest::TearDown();
+    }
+};
+
+std::string ContractText(const BidList& auction) {
+    const AuctionContract contract = ContractOfAuction(auction);
+    if (contract.FinalBid < 0) return "passed out";
+    std::string text = std::to_string(contract.Level) + std::string(1, "CDHSN"[contract.Strain]);
+    if (contract.Redoubled) text += " XX";
+    else if (contract.Doubled) text += " X";
+    return text;
+}
+
+TEST_F(ComputerTableWithoutRules, TheHandCodedCallsAloneBidEveryDealLegallyToTheEnd) {
+    Random random(19970305);
+    std::map<std::string, int> contracts;
+    for (int deal = 0; deal < kDeals; ++deal) {
+        GameState game;
+        game.Conventions = LoadSystemConventions(kProgramFolder / "orginal.rd", static_cast<uint8_t>(deal % kSystemCount));
+        game.Dealer = SeatIndex(deal % 4);
+        game.CurrentBidder = game.Dealer;
+        game.AuctionActive = true;
+        DealHands(game, random);
+        while (game.AuctionActive) {
+            ASSERT_LT(game.Auction.Count, BidList::kMaxCalls) << "deal " << deal;
+            const AuctionPairs before = AuctionPairsOf(game.Auction);
+            ComputerBid(game);
+            const BidRecord& call = game.Auction.Calls[before.Count];
+            ASSERT_TRUE(IsLegalCall(before.Entries(), CallPair{call.Level, call.Strain}))
+                << "deal " << deal << " call " << before.Count + 1;
+            game.CurrentBidder = NextSeat(game.CurrentBidder);
+        }
+        ++contracts[ContractText(game.Auction)];
+    }
+    // No call needed the bidder's legality guard, which logs what it replaces.
+    EXPECT_EQ(Read("gamelog.txt").find("illegal call"), std::string::npos) << Read("gamelog.txt");
+    std::cout << "Final contracts of " << kDeals << " deals bid without rules:\n";
+    for (const auto& [contract, count] : contracts) std::cout << "  " << contract << ": " << count << "\n";
 }
 
 }  // namespace

@@ -151,6 +151,22 @@ TEST(SeatModel, ReadsCueBidsAndNegativeDoubles) {
     }
 }
 
+TEST(SeatModel, KeyCardAnswersCountTheTrumpKing) {
+    // The asker holds one ace; the answerer has shown 15 or more points and four hearts.
+    const test::RuleLists lists = test::CompileRules("-> 1H pts 12-21 h 5+ sys all\n1H -> 3H pts 15-18 h 4+ sys all");
+    const HandEval asker(Hand("K32", "AKQ32", "K32", "32"), 0);
+    const AuctionPairs auction = AuctionPairsOf(Auction("1H P 3H P 4N P 5D"));
+    struct Case {
+        uint8_t variant;
+        int shown;  // 5D: one key card, or four of five with the trump king
+    } cases[] = {{2, 1}, {3, 1}, {4, 4}, {5, 4}};
+    for (const Case& c : cases) {
+        const ConventionBlock block = test::Conventions(2, {{kAceAskOption, c.variant}});
+        const AuctionReading reading(auction, lists.A, lists.B, block, asker);
+        EXPECT_EQ(reading.Model(2).Working.AcesShown, c.shown) << "variant " << int(c.variant);
+    }
+}
+
 TEST(SeatModel, TheAgreedFitAndTheOwnSuitComeFromBothHandsOfTheSide) {
     Reading reading("1H P 2H P 3H");
     const SeatModel& opener = reading.Seat(0);
