@@ -39,8 +39,8 @@ class Bidder {
 public:
     // `position` is the bidder's place from the dealer; the two lists (list A from "odzywki.rd", list B
     // from "odzywki2.rd") must outlive the bidder.
-    Bidder(uint8_t position, const ConventionBlock& conventions, const AuctionPairs& auction, const HandPairs& hand,
-           uint8_t spread, const BidRuleList& listA, const BidRuleList& listB);
+    Bidder(uint8_t position, const ConventionBlock& conventions, const AuctionPairs& auction,
+           const HandPairs& hand, uint8_t spread, const BidRuleList& listA, const BidRuleList& listB);
     Bidder(const Bidder&) = delete;
     Bidder& operator=(const Bidder&) = delete;
 
@@ -153,7 +153,14 @@ public:
 
 private:
     // Who made the last bid, seen from the bidder's side, and whether it was doubled or redoubled.
-    enum class LastBidState : uint8_t { Ours, OursDoubled, OursRedoubled, Theirs, TheirsDoubled, TheirsRedoubled };
+    enum class LastBidState : uint8_t {
+        Ours,
+        OursDoubled,
+        OursRedoubled,
+        Theirs,
+        TheirsDoubled,
+        TheirsRedoubled
+    };
     using SuitOrder = std::vector<uint8_t>;
 
     void FindLastBid();
@@ -190,11 +197,17 @@ private:
     // No suit of theirs is known to be unstopped and no stopper ask was made instead.
     bool StoppedWithoutAsking();
 
-    // Blocks shared by the level routines.
+    // Blocks shared by the level routines. CallByBlocks picks the block of the last bid: its own for our
+    // side's bid, an answer to the partner's double of theirs, a call over theirs; over their redoubled
+    // bid PenaltyOrSupport, over ours doubled SupportOrPass.
+    using Block = void (Bidder::*)();
+    void CallByBlocks(Block ownSide, Block answerDouble, Block theirBid);
     void PenaltyOrSupport();
     void GameInMajorOrNoTrump();
     void ControlsOrGame(int team);
     void SlamWithAgreedFit(int team);
+    // Each fit above the suit of the last bid at `level` in turn, so the highest stands.
+    void BidFitsAbove(uint8_t level);
     void OwnSideAtLevel1();
     void AnswerDoubleAtLevel1();
     void TheirBidAtLevel1();

@@ -12,8 +12,8 @@ int FoldedStep(int count) {
     return count == 0 || count == 3 ? 0 : 1;
 }
 
-constexpr int kAceAskDescription = 18;     // + the variant: 19..23
-constexpr int kAceCountDescription = 14;   // + the aces: 14..18
+constexpr int kAceAskDescription = 18;      // + the variant: 19..23
+constexpr int kAceCountDescription = 14;    // + the aces: 14..18
 constexpr int kKingAnswerDescription = 27;  // + the steps - 1: 27..29
 
 }  // namespace

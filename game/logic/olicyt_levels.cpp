@@ -23,6 +23,24 @@ bool Bidder::MissingControl() const {
     return false;
 }
 
+void Bidder::CallByBlocks(Block ownSide, Block answerDouble, Block theirBid) {
+    switch (StateOfLastBid()) {
+        case LastBidState::Ours:
+            return (this->*ownSide)();
+        case LastBidState::TheirsDoubled:
+            return (this->*answerDouble)();
+        case LastBidState::Theirs:
+            return (this->*theirBid)();
+        case LastBidState::TheirsRedoubled:
+            return PenaltyOrSupport();
+        case LastBidState::OursDoubled:
+            SupportOrPass();
+            return;
+        case LastBidState::OursRedoubled:
+            return;
+    }
+}
+
 void Bidder::PenaltyOrSupport() {
     if (!PenaltyDoubles()) SupportOrPass();
 }
@@ -44,6 +62,11 @@ void Bidder::SlamWithAgreedFit(int team) {
         return;
     }
     BidLevelInFitSuit(team >= 36 ? 7 : 6);
+}
+
+void Bidder::BidFitsAbove(uint8_t level) {
+    for (uint8_t suit = LastStrain + 1; suit <= kSpades; ++suit)
+        if (HasFit(suit)) SetCall(level, suit);
 }
 
 void Bidder::CallAfterLevel0() {
@@ -85,9 +108,12 @@ void Bidder::OwnSideAtLevel1() {
 void Bidder::AnswerDoubleAtLevel1() {
     if (LastBidInSuit() && Eval.Lengths[LastStrain] >= 5) return;
     if (ExtraPoints() < 3) {
-        if (BidHiddenFitMajor() || BidAnyHiddenFit() || BidLongSuitCheapest(4) || BidNewPossibleFit(5)) return;
-        if (LastBidInNoTrump()) BidNewPossibleFit(4);
-        else SetCall(1, kNoTrump);
+        if (BidHiddenFitMajor() || BidAnyHiddenFit() || BidLongSuitCheapest(4) || BidNewPossibleFit(5))
+            return;
+        if (LastBidInNoTrump())
+            BidNewPossibleFit(4);
+        else
+            SetCall(1, kNoTrump);
         return;
     }
     if (BidAnyHiddenFit()) {
@@ -103,44 +129,36 @@ void Bidder::TheirBidAtLevel1() {
     if (TakeOutDouble() || CallingDouble()) return;
     const bool overOneNoTrump = LastBidInNoTrump();
     if (NothingShownBySide(3)) {
-        if (BidUnbidPossibleFit(5) || (Eval.Points > 10 && BidPossibleFitSuit(5)) || Eval.Points <= 18) return;
-        if (overOneNoTrump) SetCall(0, kDouble);
-        else SetCall(1, kNoTrump);
+        if (BidUnbidPossibleFit(5) || (Eval.Points > 10 && BidPossibleFitSuit(5)) || Eval.Points <= 18)
+            return;
+        if (overOneNoTrump)
+            SetCall(0, kDouble);
+        else
+            SetCall(1, kNoTrump);
         return;
     }
     const int extra = ExtraPoints();
     const int team = TeamPoints();
     if (extra < 5 || team < 18) {
         if (Partner().Working.Min.Points < 3) return;
-        if (BidHiddenFitMajor() || NegativeDouble() || BidAnyHiddenFit() || BidUnbidSuit(5) || BidUnbidPossibleFit(4))
+        if (BidHiddenFitMajor() || NegativeDouble() || BidAnyHiddenFit() || BidUnbidSuit(5) ||
+            BidUnbidPossibleFit(4))
             return;
         if (!overOneNoTrump) SetCall(1, kNoTrump);
         BidNewPossibleFit(4);  // a new suit replaces the 1NT
         return;
     }
-    if (team == 18) return;
+    if (team == 18) return;  // 18 exactly falls between the two bands: pass
     if (NegativeDouble() || BidUnbidSuit(4)) return;
     if (!StoppedWithoutAsking()) return;
-    if (overOneNoTrump) SetCall(0, kDouble);
-    else SetCall(1, kNoTrump);
+    if (overOneNoTrump)
+        SetCall(0, kDouble);
+    else
+        SetCall(1, kNoTrump);
 }
 
 void Bidder::CallAfterLevel2() {
-    switch (StateOfLastBid()) {
-        case LastBidState::Ours:
-            return OwnSideAtLevel2();
-        case LastBidState::TheirsDoubled:
-            return AnswerDoubleAtLevel2();
-        case LastBidState::Theirs:
-            return TheirBidAtLevel2();
-        case LastBidState::TheirsRedoubled:
-            return PenaltyOrSupport();
-        case LastBidState::OursDoubled:
-            SupportOrPass();
-            return;
-        case LastBidState::OursRedoubled:
-            return;
-    }
+    CallByBlocks(&Bidder::OwnSideAtLevel2, &Bidder::AnswerDoubleAtLevel2, &Bidder::TheirBidAtLevel2);
 }
 
 void Bidder::OwnSideAtLevel2() {
@@ -156,16 +174,20 @@ void Bidder::OwnSideAtLevel2() {
         return;
     }
     if (AnyAgreedFit()) return SlamWithAgreedFit(team);
-    if (JumpInHiddenFit() || BidPossibleFitSuit(5) || BidPossibleFitSuit(4) || AskStopperInTheirSuit(0)) return;
-    if (team <= 30) SetCall(3, kNoTrump);
-    else if (!AceAsk()) SetCall(4, kNoTrump);
+    if (JumpInHiddenFit() || BidPossibleFitSuit(5) || BidPossibleFitSuit(4) || AskStopperInTheirSuit(0))
+        return;
+    if (team <= 30)
+        SetCall(3, kNoTrump);
+    else if (!AceAsk())
+        SetCall(4, kNoTrump);
 }
 
 void Bidder::AnswerDoubleAtLevel2() {
     if (LastBidInNoTrump() || HoldsTheirSuit()) return;
     const int team = TeamPoints();
     if (team < 24) {
-        if (BidHiddenFitMajor() || BidAnyHiddenFit() || BidLongSuitCheapest(4) || BidNewPossibleFit(5)) return;
+        if (BidHiddenFitMajor() || BidAnyHiddenFit() || BidLongSuitCheapest(4) || BidNewPossibleFit(5))
+            return;
         BidNewPossibleFit(4);
         return;
     }
@@ -183,39 +205,30 @@ void Bidder::TheirBidAtLevel2() {
     if (NothingShownBySide(3)) {
         if (points > 10 && (BidUnbidPossibleFit(5) || BidPossibleFitSuit(5))) return;
         if (points <= 18) return;
-        if (LastBidInNoTrump()) SetCall(0, kDouble);
-        else SetCall(2, kNoTrump);
+        if (LastBidInNoTrump())
+            SetCall(0, kDouble);
+        else
+            SetCall(2, kNoTrump);
         return;
     }
     const int team = TeamPoints();
     if (team <= 24) {
         if (Partner().Working.Min.Points <= 3) return;
         const bool extra = ExtraPoints() >= 2;
-        if (BidHiddenFitMajor() || BidUnbidPossibleFit(5) || (extra && NegativeDouble()) || BidAnyHiddenFit()) return;
+        if (BidHiddenFitMajor() || BidUnbidPossibleFit(5) || (extra && NegativeDouble()) || BidAnyHiddenFit())
+            return;
         if (extra) BidUnbidPossibleFit(4);
         return;
     }
     if (NegativeDouble() || BidUnbidSuit(5) || BidUnbidPossibleFit(4) || !StoppedWithoutAsking()) return;
-    if (LastBidInNoTrump()) SetCall(0, kDouble);
-    else SetCall(2, kNoTrump);
+    if (LastBidInNoTrump())
+        SetCall(0, kDouble);
+    else
+        SetCall(2, kNoTrump);
 }
 
 void Bidder::CallAfterLevel3() {
-    switch (StateOfLastBid()) {
-        case LastBidState::Ours:
-            return OwnSideAtLevel3();
-        case LastBidState::TheirsDoubled:
-            return AnswerDoubleAtLevel3();
-        case LastBidState::Theirs:
-            return TheirBidAtLevel3();
-        case LastBidState::TheirsRedoubled:
-            return PenaltyOrSupport();
-        case LastBidState::OursDoubled:
-            SupportOrPass();
-            return;
-        case LastBidState::OursRedoubled:
-            return;
-    }
+    CallByBlocks(&Bidder::OwnSideAtLevel3, &Bidder::AnswerDoubleAtLevel3, &Bidder::TheirBidAtLevel3);
 }
 
 void Bidder::OwnSideAtLevel3() {
@@ -223,8 +236,10 @@ void Bidder::OwnSideAtLevel3() {
     if (team < 21 || (team < 24 && ExtraPoints() < 3)) return ContinueInFitOrPass();
     if (team < 24) {
         if (!(AnyAgreedFit() || AnyHiddenFit()) || !LastBidInSuit()) return;
-        if (HasFit(LastStrain)) GameInFitMajor();
-        else ContinueInFitOrPass();
+        if (HasFit(LastStrain))
+            GameInFitMajor();
+        else
+            ContinueInFitOrPass();
         return;
     }
     if (team < 29) {
@@ -320,7 +335,8 @@ void Bidder::OwnSideAtLevel4() {
         SupportOrPass();
         return;
     }
-    if (!AceAsk() && !GameByTeamPoints() && !BidPossibleFitSuit(4) && !CueBidTheirSuit()) SetCall(5, kNoTrump);
+    if (!AceAsk() && !GameByTeamPoints() && !BidPossibleFitSuit(4) && !CueBidTheirSuit())
+        SetCall(5, kNoTrump);
 }
 
 void Bidder::TheirBidAtLevel4() {
@@ -385,8 +401,7 @@ void Bidder::CallAfterLevel6() {
             // Every fit is bid in turn, so the highest stands; one above the partner's suit stays at six.
             for (uint8_t suit = kClubs; suit <= kSpades; ++suit)
                 if (HasFit(suit)) SetCall(7, suit);
-            for (uint8_t suit = LastStrain + 1; suit <= kSpades; ++suit)
-                if (HasFit(suit)) SetCall(6, suit);
+            BidFitsAbove(6);
             return;
         case LastBidState::Theirs:
             PenaltyDouble();
@@ -406,8 +421,7 @@ void Bidder::CallAfterLevel7() {
         case LastBidState::Ours:
         case LastBidState::OursDoubled:
             if (!LastBidInSuit() || HasFit(LastStrain)) return;
-            for (uint8_t suit = LastStrain + 1; suit <= kSpades; ++suit)
-                if (HasFit(suit)) SetCall(7, suit);
+            BidFitsAbove(7);
             return;
         case LastBidState::Theirs:
             PenaltyDouble();

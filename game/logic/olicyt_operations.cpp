@@ -30,11 +30,13 @@ void Bidder::ComputeSuitMarks() {
 }
 
 bool Bidder::AnyAgreedFit() const {
-    return std::any_of(SuitMarks.begin(), SuitMarks.end(), [](const SuitMark& mark) { return mark.AgreedFit; });
+    return std::any_of(SuitMarks.begin(), SuitMarks.end(),
+                       [](const SuitMark& mark) { return mark.AgreedFit; });
 }
 
 bool Bidder::AnyHiddenFit() const {
-    return std::any_of(SuitMarks.begin(), SuitMarks.end(), [](const SuitMark& mark) { return mark.HiddenFit; });
+    return std::any_of(SuitMarks.begin(), SuitMarks.end(),
+                       [](const SuitMark& mark) { return mark.HiddenFit; });
 }
 
 bool Bidder::AnyUnbid() const {
@@ -127,7 +129,9 @@ bool Bidder::BidHiddenFitSuit(uint8_t suit) { return SuitMarks[suit].HiddenFit &
 
 bool Bidder::BidHiddenFitMajor() { return BidHiddenFitSuit(kSpades) || BidHiddenFitSuit(kHearts); }
 
-bool Bidder::BidAnyHiddenFit() { return BidHiddenFitMajor() || BidHiddenFitSuit(kDiamonds) || BidHiddenFitSuit(kClubs); }
+bool Bidder::BidAnyHiddenFit() {
+    return BidHiddenFitMajor() || BidHiddenFitSuit(kDiamonds) || BidHiddenFitSuit(kClubs);
+}
 
 bool Bidder::JumpInHiddenFit() {
     for (uint8_t suit : {kSpades, kHearts, kDiamonds, kClubs})
@@ -147,7 +151,9 @@ bool Bidder::BidLevelInFitSuit(uint8_t level) {
     return Bid(level, kNoTrump);
 }
 
-bool Bidder::LongerThanShown(uint8_t suit) const { return Eval.Lengths[suit] > Own().Working.Min.Lengths[suit]; }
+bool Bidder::LongerThanShown(uint8_t suit) const {
+    return Eval.Lengths[suit] > Own().Working.Min.Lengths[suit];
+}
 
 bool Bidder::BidPossibleFitSuit(int minLength) {
     constexpr uint8_t kOrder[] = {kHearts, kSpades, kClubs, kDiamonds};
@@ -167,9 +173,8 @@ bool Bidder::BidUnbidSuit(int minLength) {
 }
 
 bool Bidder::BidUnbidPossibleFit(int minLength) {
-    return BidByLength(kFitLength, minLength, AtLastLevel({kHearts, kSpades, kDiamonds}), [this](uint8_t suit) {
-        return SuitMarks[suit].PossibleFit && SuitMarks[suit].Unbid;
-    });
+    return BidByLength(kFitLength, minLength, AtLastLevel({kHearts, kSpades, kDiamonds}),
+                       [this](uint8_t suit) { return SuitMarks[suit].PossibleFit && SuitMarks[suit].Unbid; });
 }
 
 bool Bidder::BidLongSuitCheapest(int minLength) {
@@ -201,8 +206,10 @@ bool Bidder::GameInFitMajor() {
     for (uint8_t major : {kHearts, kSpades}) {
         if (!HasFit(major)) continue;
         fit = true;
-        if (AboveLastBid(4, major)) SetCall(4, major);
-        else ContinueInFitOrPass();
+        if (AboveLastBid(4, major))
+            SetCall(4, major);
+        else
+            ContinueInFitOrPass();
     }
     return fit;
 }
@@ -289,7 +296,8 @@ bool Bidder::NothingShownBySide(int points) const {
 }
 
 bool Bidder::CallingDouble() {
-    if (Conventions().Bytes[kCallingDoubleOption] != 1 || !NothingShownBySide(1) || Eval.Points < 13) return false;
+    if (Conventions().Bytes[kCallingDoubleOption] != 1 || !NothingShownBySide(1) || Eval.Points < 13)
+        return false;
     if (std::any_of(Eval.Lengths.begin(), Eval.Lengths.end(), [](uint8_t length) { return length >= 5; }))
         return false;
     Double(31);
@@ -297,7 +305,8 @@ bool Bidder::CallingDouble() {
 }
 
 bool Bidder::TakeOutDouble() {
-    if (Conventions().Bytes[kTakeOutDoubleOption] != 1 || !NothingShownBySide(1) || Eval.Points < 16) return false;
+    if (Conventions().Bytes[kTakeOutDoubleOption] != 1 || !NothingShownBySide(1) || Eval.Points < 16)
+        return false;
     Double(31);
     return true;
 }
@@ -313,10 +322,14 @@ bool Bidder::NegativeDouble() {
         case kClubs:
         case kDiamonds: {
             const uint8_t otherMinor = LastStrain == kClubs ? kDiamonds : kClubs;
-            if (unbid(kHearts) && unbid(kSpades)) held = four(kHearts) && four(kSpades);
-            else if (unbid(kHearts)) held = four(kHearts);
-            else if (unbid(kSpades)) held = four(kSpades);
-            else if (unbid(otherMinor)) held = four(otherMinor);
+            if (unbid(kHearts) && unbid(kSpades))
+                held = four(kHearts) && four(kSpades);
+            else if (unbid(kHearts))
+                held = four(kHearts);
+            else if (unbid(kSpades))
+                held = four(kSpades);
+            else if (unbid(otherMinor))
+                held = four(otherMinor);
             break;
         }
         case kHearts:

@@ -10,8 +10,8 @@
 #include "game/logic/convention_files.h"
 #include "game/logic/game_logs.h"
 #include "game/logic/ohstlic.h"
-#include "game/logic/text_tables.h"
 #include "game/logic/tests/temp_folder.h"
+#include "game/logic/text_tables.h"
 #include "game/logic/ubidder.h"
 
 namespace zarna {
@@ -21,28 +21,36 @@ const std::filesystem::path kProgramFolder = ZARNA_PROGRAM_DIR;
 
 constexpr int kDeals = 1000;
 
+// Deal `deal` of a seeded run, with the factory conventions of a system by turns, bid by four computers
+// until the auction ends; every call is checked to be legal.
+void BidDeal(int deal, Random& random, GameState& game) {
+    game.Conventions =
+        LoadSystemConventions(kProgramFolder / "orginal.rd", static_cast<uint8_t>(deal % kSystemCount));
+    game.Dealer = SeatIndex(deal % 4);
+    game.CurrentBidder = game.Dealer;
+    game.AuctionActive = true;
+    DealHands(game, random);
+    while (game.AuctionActive) {
+        ASSERT_LT(game.Auction.Count, BidList::kMaxCalls) << "deal " << deal;
+        const AuctionPairs before = AuctionPairsOf(game.Auction);
+        ComputerBid(game);
+        ASSERT_EQ(game.Auction.Count, before.Count + 1);
+        const BidRecord& call = game.Auction.Calls[before.Count];
+        const CallPair pair{call.Level, call.Strain};
+        ASSERT_TRUE(IsLegalCall(before.Entries(), pair))
+            << "deal " << deal << " call " << before.Count + 1 << ": " << int(pair.Level) << "/"
+            << int(pair.Strain);
+        game.CurrentBidder = NextSeat(game.CurrentBidder);
+    }
+}
+
 TEST(ComputerTable, FourComputersBidSeededDealsWithLegalCallsToTheEnd) {
     LoadTextTables(kProgramFolder);
     Random random(20240611);
     int contracts = 0;
     for (int deal = 0; deal < kDeals; ++deal) {
         GameState game;
-        game.Conventions = LoadSystemConventions(kProgramFolder / "orginal.rd", static_cast<uint8_t>(deal % kSystemCount));
-        game.Dealer = SeatIndex(deal % 4);
-        game.CurrentBidder = game.Dealer;
-        game.AuctionActive = true;
-        DealHands(game, random);
-        while (game.AuctionActive) {
-            ASSERT_LT(game.Auction.Count, BidList::kMaxCalls) << "deal " << deal;
-            const AuctionPairs before = AuctionPairsOf(game.Auction);
-            ComputerBid(game);
-            ASSERT_EQ(game.Auction.Count, before.Count + 1);
-            const BidRecord& call = game.Auction.Calls[before.Count];
-            const CallPair pair{call.Level, call.Strain};
-            ASSERT_TRUE(IsLegalCall(before.Entries(), pair))
-                << "deal " << deal << " call " << before.Count + 1 << ": " << int(pair.Level) << "/" << int(pair.Strain);
-            game.CurrentBidder = NextSeat(game.CurrentBidder);
-        }
+        ASSERT_NO_FATAL_FAILURE(BidDeal(deal, random, game));
         const std::optional<SeatIndex> declarer = DeclarerOfAuction(game.Auction, *game.Dealer);
         if (!declarer) continue;
         ++contracts;
@@ -80,8 +88,10 @@ std::string ContractText(const BidList& auction) {
     const AuctionContract contract = ContractOfAuction(auction);
     if (contract.FinalBid < 0) return "passed out";
     std::string text = std::to_string(contract.Level) + std::string(1, "CDHSN"[contract.Strain]);
-    if (contract.Redoubled) text += " XX";
-    else if (contract.Doubled) text += " X";
+    if (contract.Redoubled)
+        text += " XX";
+    else if (contract.Doubled)
+        text += " X";
     return text;
 }
 
@@ -90,20 +100,7 @@ TEST_F(ComputerTableWithoutRules, TheHandCodedCallsAloneBidEveryDealLegallyToThe
     std::map<std::string, int> contracts;
     for (int deal = 0; deal < kDeals; ++deal) {
         GameState game;
-        game.Conventions = LoadSystemConventions(kProgramFolder / "orginal.rd", static_cast<uint8_t>(deal % kSystemCount));
-        game.Dealer = SeatIndex(deal % 4);
-        game.CurrentBidder = game.Dealer;
-        game.AuctionActive = true;
-        DealHands(game, random);
-        while (game.AuctionActive) {
-            ASSERT_LT(game.Auction.Count, BidList::kMaxCalls) << "deal " << deal;
-            const AuctionPairs before = AuctionPairsOf(game.Auction);
-            ComputerBid(game);
-            const BidRecord& call = game.Auction.Calls[before.Count];
-            ASSERT_TRUE(IsLegalCall(before.Entries(), CallPair{call.Level, call.Strain}))
-                << "deal " << deal << " call " << before.Count + 1;
-            game.CurrentBidder = NextSeat(game.CurrentBidder);
-        }
+        ASSERT_NO_FATAL_FAILURE(BidDeal(deal, random, game));
         ++contracts[ContractText(game.Auction)];
     }
     // No call needed the bidder's legality guard, which logs what it replaces.

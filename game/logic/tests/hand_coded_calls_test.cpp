@@ -52,10 +52,12 @@ HandRange Shown(std::string_view text) {
         } else if (word == "aces") {
             range.AcesShown = static_cast<uint8_t>(std::stoi(value));
         } else if (word == "stop" || word == "deny") {
-            range.Controls[SuitOfLetter(value[0])] = word == "stop" ? HandRange::kControlShown : HandRange::kControlDenied;
+            range.Controls[SuitOfLetter(value[0])] =
+                word == "stop" ? HandRange::kControlShown : HandRange::kControlDenied;
         } else if (word == "card") {
             const uint8_t rank = value.size() == 3 ? kAceOrKing : value[0] == 'A' ? kAce : kKing;
-            range.RequiredCards[0] = HandCard{rank, SuitOfLetter(static_cast<char>(std::tolower(value.back())))};
+            range.RequiredCards[0] =
+                HandCard{rank, SuitOfLetter(static_cast<char>(std::tolower(value.back())))};
         } else {
             throw std::invalid_argument("shown range: " + word);
         }
@@ -104,8 +106,8 @@ protected:
     std::unique_ptr<Bidder> Prepare(const Case& c) {
         auction_ = AuctionPairsOf(test::Auction(c.auction));
         conventions_ = Conventions(c.options);
-        auto bidder = std::make_unique<Bidder>(static_cast<uint8_t>(auction_.Count % 4), conventions_, auction_,
-                                               c.hand, 0, none_, none_);
+        auto bidder = std::make_unique<Bidder>(static_cast<uint8_t>(auction_.Count % 4), conventions_,
+                                               auction_, c.hand, 0, none_, none_);
         bidder->Own().Working = Shown(c.own);
         bidder->Partner().Working = Shown(c.partner);
         bidder->Left().Working = Shown(c.left);
@@ -155,14 +157,15 @@ TEST_F(HandCodedCallsTest, PointSums) {
         // 13 points, balanced: no distribution either way.
         {"", "pts 12-14", Hand("K32", "Q32", "AJ32", "K32"), 6, 25, 27},
         {"pts 10-12", "pts 12-15", Hand("K32", "Q32", "AJ32", "K32"), 3, 26, 28},  // spread 3: +1
-        {"", "pts 6-11", Hand("K32", "Q32", "AJ32", "K32"), 6, 21, 24},           // spread 5: +2
-        {"", "pts 6-11", Hand("K32", "Q32", "J432", "432"), 0, 14, 17},           // below 8 points: 0
+        {"", "pts 6-11", Hand("K32", "Q32", "AJ32", "K32"), 6, 21, 24},            // spread 5: +2
+        {"", "pts 6-11", Hand("K32", "Q32", "J432", "432"), 0, 14, 17},            // below 8 points: 0
         // 11 points with a void: the six-card suit counts, the void only with a fit.
         {"", "pts 10-10", Hand("AK5432", "Q5432", "32", ""), 4, 20, 20},
         {"c 5", "pts 10-10 c 3", Hand("AK5432", "Q5432", "32", ""), 4, 22, 22},
     };
     for (const Sums& c : cases) {
-        auto bidder = Prepare({.name = "", .auction = "1H P", .hand = c.hand, .own = c.own, .partner = c.partner});
+        auto bidder =
+            Prepare({.name = "", .auction = "1H P", .hand = c.hand, .own = c.own, .partner = c.partner});
         bidder->ComputeSuitMarks();
         EXPECT_EQ(bidder->ExtraPoints(), c.extra) << c.own << " / " << c.partner;
         EXPECT_EQ(bidder->TeamPoints(), c.team) << c.own << " / " << c.partner;
@@ -180,14 +183,18 @@ TEST_F(HandCodedCallsTest, StopStatesOfTheirSuits) {
         {"not known", Hand("Q2", "K432", "AJ32", "Q32"), "pts 12-21", 0, 0},
         {"the partner has shown one", Hand("Q2", "K432", "AJ32", "Q32"), "pts 12-21 stop s", 1, 1},
         {"the partner has denied one", Hand("Q2", "K432", "AJ32", "Q32"), "pts 12-21 deny s", -1, -1},
-        {"the hand's king stops it even when denied", Hand("K2", "Q432", "AJ32", "Q32"), "pts 12-21 deny s", 1, 1},
+        {"the hand's king stops it even when denied", Hand("K2", "Q432", "AJ32", "Q32"), "pts 12-21 deny s",
+         1, 1},
         {"the partner's required king", Hand("Q2", "K432", "AJ32", "Q32"), "pts 12-21 card KS", 1, 1},
         {"the partner's ace or king", Hand("Q2", "K432", "AJ32", "Q32"), "pts 12-21 card AKS", 1, 1},
         {"a denial in a suit not theirs counts for nothing", Hand("Q2", "K432", "AJ32", "Q32"),
          "pts 12-21 stop s deny c", 1, 1},
     };
     for (const Stops& c : cases) {
-        auto bidder = Prepare({.name = c.name, .auction = "1H 1S", .hand = c.hand, .partner = c.partner,
+        auto bidder = Prepare({.name = c.name,
+                               .auction = "1H 1S",
+                               .hand = c.hand,
+                               .partner = c.partner,
                                .right = "pts 8-16 s 5+"});
         bidder->ComputeSuitMarks();
         EXPECT_EQ(bidder->StopState(kSpades, 0), c.spades) << c.name;
@@ -195,8 +202,11 @@ TEST_F(HandCodedCallsTest, StopStatesOfTheirSuits) {
         EXPECT_EQ(bidder->StopState(kClubs, 0), 1) << c.name;
     }
     // With flag 1 the hand's own honour does not count.
-    auto bidder = Prepare({.name = "", .auction = "1H 1S", .hand = Hand("K2", "Q432", "AJ32", "Q32"),
-                           .partner = "pts 12-21 deny s", .right = "pts 8-16 s 5+"});
+    auto bidder = Prepare({.name = "",
+                           .auction = "1H 1S",
+                           .hand = Hand("K2", "Q432", "AJ32", "Q32"),
+                           .partner = "pts 12-21 deny s",
+                           .right = "pts 8-16 s 5+"});
     bidder->ComputeSuitMarks();
     EXPECT_EQ(bidder->StopState(kSpades, 1), -1);
     EXPECT_TRUE(bidder->TheirSuitsStopped());
@@ -265,8 +275,12 @@ TEST_F(HandCodedCallsTest, CueBidsAndStopperAsks) {
     };
     ExpectCalls(cases);
 
-    auto bidder = Prepare({.name = "", .auction = "1C 1H 1S P P 2H P", .hand = Hand("432", "K2", "AKQ32", "Q32"),
-                           .own = "pts 0-11", .partner = "pts 9-12 h 5+", .left = "pts 12-21 c 4+",
+    auto bidder = Prepare({.name = "",
+                           .auction = "1C 1H 1S P P 2H P",
+                           .hand = Hand("432", "K2", "AKQ32", "Q32"),
+                           .own = "pts 0-11",
+                           .partner = "pts 9-12 h 5+",
+                           .left = "pts 12-21 c 4+",
                            .right = "pts 6-12 s 4+"});
     bidder->ComputeSuitMarks();
     EXPECT_FALSE(bidder->AskStopperInTheirSuit(0));  // option 11 is off
@@ -572,7 +586,9 @@ TEST_F(HandCodedCallsTest, PenaltyDoubleThresholds) {
     };
     for (const Threshold& c : cases) {
         const std::string auction = std::string("1C ") + c.auction;
-        auto bidder = Prepare({.name = "", .auction = auction.c_str(), .hand = Hand("K32", "Q432", "AJ3", "K32"),
+        auto bidder = Prepare({.name = "",
+                               .auction = auction.c_str(),
+                               .hand = Hand("K32", "Q432", "AJ3", "K32"),
                                .partner = c.partner});
         bidder->ComputeSuitMarks();
         EXPECT_EQ(bidder->PenaltyDoubles(), c.doubles) << c.auction << " " << c.partner;
@@ -622,7 +638,7 @@ TEST_F(HandCodedCallsTest, AnswersToTheAceAsk) {
         {4, Hand("A32", "Q432", "A32", "K32"), "5H", 6},  // a side king is no key card
         {4, Hand("A32", "K432", "Q32", "432"), "5H", 6},
         {4, Hand("A32", "AK32", "A32", "A32"), "5D", 5},  // five key cards
-        {5, Hand("A32", "K432", "Q32", "432"), "5H", 8},   // two key cards, no king besides
+        {5, Hand("A32", "K432", "Q32", "432"), "5H", 8},  // two key cards, no king besides
         {5, Hand("A32", "K432", "K32", "432"), "5S", 9},
         {5, Hand("A32", "K432", "K32", "K32"), "5NT", 10},
         {5, Hand("K32", "K432", "K32", "432"), "5D", 5},
@@ -727,8 +743,8 @@ TEST_F(HandCodedCallsTest, KingAnswersAreReadBackAsTheyAreBid) {
         calls.Calls[calls.Count++] = answer;
         const HandEval asker(Hand("AK2", "AKQ32", "A32", "32"), 0);
         const AuctionReading reading(AuctionPairsOf(calls), none_, none_, conventions_, asker);
-        EXPECT_EQ(reading.Model(2).Working.KingsShown, c.kings) << c.auction << " " << answer.Level << "/"
-                                                                << int(answer.Strain);
+        EXPECT_EQ(reading.Model(2).Working.KingsShown, c.kings)
+            << c.auction << " " << answer.Level << "/" << int(answer.Strain);
     }
 }
 
