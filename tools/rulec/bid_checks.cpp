@@ -13,27 +13,78 @@ bool Above(const CallPair& bid, const CallPair& last) {
     return bid.Level > last.Level || (bid.Level == last.Level && bid.Strain > last.Strain);
 }
 
-std::optional<std::string> CallsProblem(const RulePrefix& prefix, RuleListKind kind) {
+size_t CallCount(const RulePrefix& prefix) {
+    size_t count = 0;
+    while (count < prefix.size() && !prefix[count].IsEmpty()) ++count;
+    return count;
+}
+
+// The auction a rule answers: its prefix without its own call.
+RulePrefix AnsweredAuction(RulePrefix prefix) {
+    prefix[CallCount(prefix) - 1] = {};
+    return prefix;
+}
+
+std::string OwnCallName(const RulePrefix& prefix) { return CallName(prefix[CallCount(prefix) - 1]); }
+
+// Every bid must rise above the one before it, whoever made it.
+std::optional<std::string> BidOrderProblem(const RulePrefix& prefix) {
     std::optional<CallPair> lastBid;
-    std::optional<CallPair> lastCall;  // the last call other than pass
-    for (size_t i = 0; i < prefix.size() && !prefix[i].IsEmpty(); ++i) {
+    for (size_t i = 0; i < CallCount(prefix); ++i) {
+        if (!prefix[i].IsBid()) continue;
+        if (lastBid && !Above(prefix[i], *lastBid)) return CallName(prefix[i]) + " is not above " + CallName(*lastBid);
+        lastBid = prefix[i];
+    }
+    return std::nullopt;
+}
+
+// List A: the side's calls from its first bid on, the seat and its partner in turn; the opponents have
+// only passed or doubled, unseen. So a redouble of the rule's own is sound only where the auction went on
+// after the partner's pass, which it does only when an opponent doubled.
+std::optional<std::string> OwnSideProblem(const RulePrefix& prefix) {
+    if (auto problem = BidOrderProblem(prefix)) return problem;
+    const size_t count = CallCount(prefix);
+    bool bid = false;
+    bool redoubled = false;  // since the last bid
+    for (size_t i = 0; i < count; ++i) {
         const CallPair& call = prefix[i];
-        const std::string name = CallName(call);
+        const bool own = i + 1 == count;
         if (call.IsBid()) {
-            if (lastBid && !Above(call, *lastBid)) return name + " is not above " + CallName(*lastBid);
-            lastBid = call;
+            bid = true;
+            redoubled = false;
         } else if (call.Strain == kPass) {
-            if (kind == RuleListKind::Competitive) return "list B never sees a pass";
-            if (i == 0) return "list A never sees a pass before its side's first call";
+            if (i == 0 && !own) return "list A never sees a pass before its side's first call";
         } else if (call.Strain == kDouble) {
-            if (kind == RuleListKind::OwnSide) return "list A never sees a double: the opponents have not bid";
-            if (!lastCall || !lastCall->IsBid()) return "X must follow a bid";
+            return "list A never sees a double: the opponents have not bid";
         } else {
-            if (kind == RuleListKind::OwnSide ? !lastBid || lastCall->Strain == kRedouble
-                                              : !lastCall || lastCall->Strain != kDouble)
-                return kind == RuleListKind::OwnSide ? "XX must follow a bid of the side" : "XX must follow X";
+            if (!bid || redoubled) return "XX must follow a bid of the side that is not redoubled yet";
+            if (own && prefix[i - 1].Strain != kPass)
+                return "list A cannot see the opponents' double: its own XX may only follow the partner's pass";
+            redoubled = true;
         }
-        if (call.Strain != kPass) lastCall = call;
+    }
+    return std::nullopt;
+}
+
+// List B: the calls other than pass of both sides. The bidder reaches it for an opening that list A has
+// no rule for, with the right-hand opponent's opening alone, or with the partner's opening and the
+// right-hand opponent's call, and then with the opening side's next two calls while the opponents pass:
+// so the second call is always the opponents' and every later one the opening side's.
+std::optional<std::string> CompetitiveProblem(const RulePrefix& prefix) {
+    if (auto problem = BidOrderProblem(prefix)) return problem;
+    const size_t count = CallCount(prefix);
+    for (size_t i = 0; i < count; ++i) {
+        const CallPair& call = prefix[i];
+        if (call.IsBid()) continue;
+        if (call.Strain == kPass) {
+            if (i + 1 != count) return "list B never sees a pass: a pass stands only as the rule's own call";
+        } else if (call.Strain == kDouble) {
+            if ((i != 1 && i != 2) || !prefix[i - 1].IsBid())
+                return "list B sees X only as the second or third call, right after the other side's bid";
+        } else {
+            if (i != 2 || prefix[1].Strain != kDouble)
+                return "list B sees XX only as the third call, right after the opponents' X";
+        }
     }
     return std::nullopt;
 }
@@ -45,13 +96,6 @@ std::optional<std::string> HandProblem(const BidRuleRecord& r) {
     const int maxSum = std::accumulate(r.MaxLengths.begin(), r.MaxLengths.end(), 0);
     if (minSum > 13) return "the lower length bounds add up to " + std::to_string(minSum) + ", above 13";
     if (maxSum < 13) return "the upper length bounds add up to " + std::to_string(maxSum) + ", below 13";
-    if (maxSum == 13 && r.MinPoints == r.MaxPoints)
-        return "no hand matches: the lengths force the shape and a hand equal to the upper bound in all "
-               "five values is outside it";
-    if (maxSum == 13)
-        return "the lengths force the shape, so a hand with " + std::to_string(r.MaxPoints) +
-               " points equals the upper bound in all five values and is outside it: write pts " +
-               std::to_string(r.MinPoints) + "-" + std::to_string(r.MaxPoints + 1) + " or widen a length";
     std::array<int, 4> perSuit{};
     int honours = 0;
     for (const HandCard& card : r.RequiredCards) {
@@ -110,24 +154,32 @@ void CheckBidRules(const std::vector<SourceRule>& rules, RuleListKind kind, cons
     const TextTable noTexts(kCallTextTableSpec);
     std::vector<uint16_t> priorities;
     for (const SourceRule& rule : rules) {
-        if (auto problem = CallsProblem(rule.Record.Prefix, kind)) diagnostics.Error(file, rule.Line, *problem);
-        if (auto problem = HandProblem(rule.Record)) diagnostics.Error(file, rule.Line, *problem);
+        const std::string where = WhereSuffix(rule);
+        auto calls = kind == RuleListKind::OwnSide ? OwnSideProblem(rule.Record.Prefix)
+                                                   : CompetitiveProblem(rule.Record.Prefix);
+        if (calls) diagnostics.Error(file, rule.Line, *calls + where);
+        if (auto problem = HandProblem(rule.Record)) diagnostics.Error(file, rule.Line, *problem + where);
         size_t length = 0;
         for (const std::string& text : rule.Texts) length += 1 + text.size();
         if (length > 70)
             diagnostics.Error(file, rule.Line,
-                              "the explanation has " + std::to_string(length) + " characters; the bidder keeps 70");
+                              "the explanation has " + std::to_string(length) + " characters; the bidder keeps 70" +
+                                  where);
         priorities.push_back(BidRule(rule.Record, noTexts).Priority);
     }
-    // The bidder takes the applicable rule of highest priority, the earlier one among equals.
+    // The bidder takes the applicable rule of highest priority, the earlier one among equals, whatever
+    // its call.
+    std::vector<RulePrefix> answered;
+    for (const SourceRule& rule : rules) answered.push_back(AnsweredAuction(rule.Record.Prefix));
     for (size_t j = 0; j < rules.size(); ++j) {
         for (size_t i = 0; i < rules.size(); ++i) {
-            if (i == j || rules[i].Record.Prefix != rules[j].Record.Prefix) continue;
+            if (i == j || answered[i] != answered[j]) continue;
             const bool wins = priorities[i] > priorities[j] || (priorities[i] == priorities[j] && i < j);
             if (wins && Covers(rules[i].Record, rules[j].Record)) {
                 diagnostics.Error(file, rules[j].Line,
-                                  "never chosen: the rule of line " + std::to_string(rules[i].Line) +
-                                      " applies wherever this one does and wins on priority");
+                                  "never chosen: the rule of line " + std::to_string(rules[i].Line) + " (" +
+                                      OwnCallName(rules[i].Record.Prefix) +
+                                      (rules[i].Where.empty() ? "" : ", " + rules[i].Where) + ") applies wherever this one does and wins on priority" + WhereSuffix(rules[j]));
                 break;
             }
         }

@@ -5,6 +5,7 @@
 
 #include "game/logic/convention_block.h"
 #include "platform/cp1250.h"
+#include "tools/rulec/rule_templates.h"
 #include "tools/rulec/source_lines.h"
 #include "tools/rulec/systems.h"
 
@@ -56,6 +57,7 @@ public:
     RuleParser(const Statement& statement, const std::filesystem::path& file, Diagnostics& diagnostics)
         : statement_(statement), file_(file), diagnostics_(diagnostics) {
         rule_.Line = statement.Line;
+        rule_.Where = statement.Where;
         rule_.Record.MaxPoints = 40;
         rule_.Record.MaxLengths = {13, 13, 13, 13};
     }
@@ -85,6 +87,21 @@ public:
             if (!Field(field, value)) return std::nullopt;
         }
         if (!seen_.count("sys")) return Fail("no systems: give sys all or sys KEY,...");
+        if (rest_) {
+            bool any = false;
+            for (uint8_t suit = 0; suit < 4; ++suit) {
+                if (seen_.count(std::string(1, "cdhs"[suit]))) continue;
+                rule_.Record.MinLengths[suit] = static_cast<uint8_t>(rest_->Low);
+                rule_.Record.MaxLengths[suit] = static_cast<uint8_t>(rest_->High);
+                any = true;
+            }
+            if (!any) return Fail("\"rest\" is left no suit: all four lengths are given");
+        }
+        // Where the upper lengths force the shape, a hand with the top point count equals the upper
+        // bound in all five values, which the game takes as outside it: the record goes one point higher.
+        const auto& maxLengths = rule_.Record.MaxLengths;
+        if (maxLengths[0] + maxLengths[1] + maxLengths[2] + maxLengths[3] == 13 && rule_.Record.MaxPoints < 40)
+            ++rule_.Record.MaxPoints;
         rule_.Record.TextCount = static_cast<uint16_t>(rule_.Texts.size());
         return rule_;
     }
@@ -95,17 +112,20 @@ private:
         return std::nullopt;
     }
     bool Refuse(std::string message) {
-        diagnostics_.Error(file_, statement_.Line, std::move(message));
+        diagnostics_.Error(file_, statement_.Line, message + WhereSuffix(rule_));
         return false;
     }
 
     bool Field(const std::string& field, const std::string& value) {
         std::string key = field;
         for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (key != "if" && !seen_.insert(key).second) return Refuse("\"" + field + "\" given twice");
+        // Points and lengths given again narrow what was given before ("{BAL} h 2-3").
+        const bool narrows = key == "pts" || (key.size() == 1 && std::string_view("cdhs").find(key[0]) != std::string_view::npos);
+        if (key != "if" && !seen_.insert(key).second && !narrows) return Refuse("\"" + field + "\" given twice");
         if (key == "pts") return Points(value);
         for (uint8_t suit = 0; suit < 4; ++suit)
             if (key == std::string(1, "cdhs"[suit])) return Length(suit, value);
+        if (key == "rest") return Rest(value);
         if (key == "cards") return Cards(value);
         if (key == "sys") return Systems(value);
         if (key == "if") return Condition(value);
@@ -116,8 +136,11 @@ private:
         auto range = ParseRange(value, 40);
         if (!range) return Refuse("points must be A-B, A+ or A within 0..40, not \"" + value + "\"");
         if (range->Low > range->High) return Refuse("points " + value + " hold no value");
-        rule_.Record.MinPoints = static_cast<uint8_t>(range->Low);
-        rule_.Record.MaxPoints = static_cast<uint8_t>(range->High);
+        if (seenPoints_ && (range->Low > rule_.Record.MaxPoints || range->High < rule_.Record.MinPoints))
+            return Refuse("points " + value + " and the points given before hold no common value");
+        rule_.Record.MinPoints = static_cast<uint8_t>(seenPoints_ ? std::max<int>(range->Low, rule_.Record.MinPoints) : range->Low);
+        rule_.Record.MaxPoints = static_cast<uint8_t>(seenPoints_ ? std::min<int>(range->High, rule_.Record.MaxPoints) : range->High);
+        seenPoints_ = true;
         return true;
     }
 
@@ -125,8 +148,22 @@ private:
         auto range = ParseRange(value, 13);
         if (!range) return Refuse("a length must be A-B, A+ or A within 0..13, not \"" + value + "\"");
         if (range->Low > range->High) return Refuse("length " + value + " holds no value");
-        rule_.Record.MinLengths[suit] = static_cast<uint8_t>(range->Low);
-        rule_.Record.MaxLengths[suit] = static_cast<uint8_t>(range->High);
+        auto& low = rule_.Record.MinLengths[suit];
+        auto& high = rule_.Record.MaxLengths[suit];
+        if (seenLength_[suit] && (range->Low > high || range->High < low))
+            return Refuse("length " + value + " and the length given before hold no common value");
+        low = static_cast<uint8_t>(seenLength_[suit] ? std::max<int>(range->Low, low) : range->Low);
+        high = static_cast<uint8_t>(seenLength_[suit] ? std::min<int>(range->High, high) : range->High);
+        seenLength_[suit] = true;
+        return true;
+    }
+
+    // The length of every suit the rule gives no length of; applied once all fields are read.
+    bool Rest(const std::string& value) {
+        auto range = ParseRange(value, 13);
+        if (!range) return Refuse("a length must be A-B, A+ or A within 0..13, not \"" + value + "\"");
+        if (range->Low > range->High) return Refuse("length " + value + " holds no value");
+        rest_ = range;
         return true;
     }
 
@@ -162,17 +199,13 @@ private:
         return true;
     }
 
+    // A second condition on the same option narrows the first to the values both accept.
     bool Condition(const std::string& value) {
         const size_t equals = value.find('=');
         if (equals == std::string::npos) return Refuse("a condition is option=value,value");
         const std::string name = value.substr(0, equals);
         const ConventionOption* option = FindConventionOption(name);
         if (!option) return Refuse("unknown option \"" + name + "\"");
-        auto& conditions = rule_.Record.Conditions;
-        auto slot = std::find_if(conditions.begin(), conditions.end(), [](const RuleCondition& c) { return c.Option == 0; });
-        if (slot == conditions.end()) return Refuse("at most four conditions");
-        for (const RuleCondition& c : conditions)
-            if (c.Option == option->Byte) return Refuse("option " + name + " given twice");
         std::set<int> values;
         for (const std::string& item : SplitList(value.substr(equals + 1))) {
             const int v = ParseNumber(item, 255);
@@ -183,6 +216,19 @@ private:
         }
         if (values.size() > 4) return Refuse("a condition takes at most four values");
         if (values.size() == option->ValueCount) return Refuse("the condition on " + name + " always holds");
+        auto& conditions = rule_.Record.Conditions;
+        auto slot = std::find_if(conditions.begin(), conditions.end(),
+                                 [&](const RuleCondition& c) { return c.Option == option->Byte; });
+        if (slot != conditions.end()) {
+            std::set<int> common;
+            for (uint8_t v : slot->Values)
+                if (values.count(v)) common.insert(v);
+            if (common.empty()) return Refuse("the conditions on " + name + " accept no common value");
+            values = common;
+        } else {
+            slot = std::find_if(conditions.begin(), conditions.end(), [](const RuleCondition& c) { return c.Option == 0; });
+            if (slot == conditions.end()) return Refuse("at most four conditions");
+        }
         // Unused value slots repeat the first value: a zero there would accept the option's value 0.
         slot->Option = option->Byte;
         std::vector<int> ordered(values.begin(), values.end());
@@ -207,6 +253,9 @@ private:
     Diagnostics& diagnostics_;
     SourceRule rule_;
     std::set<std::string> seen_;
+    std::optional<Range> rest_;
+    bool seenPoints_ = false;
+    std::array<bool, 4> seenLength_{};
 };
 
 }  // namespace
@@ -224,6 +273,8 @@ std::optional<CallPair> ParseCall(std::string_view text) {
     return std::nullopt;
 }
 
+std::string WhereSuffix(const SourceRule& rule) { return rule.Where.empty() ? "" : " (" + rule.Where + ")"; }
+
 std::string CallName(const CallPair& call) {
     if (call.Level == 0 && call.Strain == kPass) return "P";
     if (call.Level == 0 && call.Strain == kDouble) return "X";
@@ -240,7 +291,7 @@ std::optional<std::string> ToCp1250(std::string_view utf8) {
 std::vector<SourceRule> ParseBidRules(std::string_view source, const std::filesystem::path& file,
                                       Diagnostics& diagnostics) {
     std::vector<SourceRule> rules;
-    for (const Statement& statement : ReadStatements(source, file, diagnostics))
+    for (const Statement& statement : ReadStatements(ExpandTemplates(source, file, diagnostics), file, diagnostics))
         if (auto rule = RuleParser(statement, file, diagnostics).Parse()) rules.push_back(std::move(*rule));
     return rules;
 }

@@ -38,24 +38,39 @@ bool Tokenize(std::string_view line, int number, const std::filesystem::path& fi
 
 std::vector<Statement> ReadStatements(std::string_view source, const std::filesystem::path& file,
                                       Diagnostics& diagnostics) {
-    std::vector<Statement> statements;
+    std::vector<SourceLine> lines;
     int number = 0;
-    for (std::string_view line : SplitLines(source)) {
-        ++number;
+    for (std::string_view line : SplitLines(source)) lines.push_back({++number, std::string(line), {}});
+    return ReadStatements(lines, file, diagnostics);
+}
+
+std::vector<Statement> ReadStatements(const std::vector<SourceLine>& lines, const std::filesystem::path& file,
+                                      Diagnostics& diagnostics) {
+    std::vector<Statement> statements;
+    for (const SourceLine& line : lines) {
         std::vector<Token> tokens;
-        if (!Tokenize(line, number, file, diagnostics, tokens) || tokens.empty()) continue;
-        if (IsBlank(line[0])) {
+        if (!Tokenize(line.Text, line.Line, file, diagnostics, tokens) || tokens.empty()) continue;
+        if (IsBlank(line.Text[0])) {
             if (statements.empty()) {
-                diagnostics.Error(file, number, "a continuation line with nothing to continue");
+                diagnostics.Error(file, line.Line, "a continuation line with nothing to continue");
                 continue;
             }
             auto& last = statements.back().Tokens;
             last.insert(last.end(), tokens.begin(), tokens.end());
         } else {
-            statements.push_back({number, std::move(tokens)});
+            statements.push_back({line.Line, std::move(tokens), line.Where});
         }
     }
     return statements;
+}
+
+std::string_view CodeOf(std::string_view line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
 }
 
 std::vector<std::string> SplitList(std::string_view text, char separator) {

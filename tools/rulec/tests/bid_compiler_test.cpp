@@ -32,12 +32,15 @@ TEST(BidCompiler, CompiledRulesLoadAsWritten) {
         if cb3nt=1 if cb2d=0,1  "gambling"
 1NT -> 2C  pts 8+ h 0-4 s 4+  sys all  if cb1nt2c=1  "Stayman"
 1H P -> XX  pts 10+  sys all
+-> 2H  pts 5-10  h 6  rest 0-3  sys all
+-> 2D  pts 11-15  c 4 d 1 h 4 s 4  sys all
+-> 1NT  pts 12-14  c 2-5 d 2-5 h 2-5 s 2-5  h 2-3  pts 13+  sys all  if cbSila1nt=0,1  if cbSila1nt=1,2
 )",
                                   R"(
 1H -> X  pts 12+ h 0-2  cards AKS  sys all  if chbDblObj=1  "wywoławcza"
 1NT -> 2C  pts 8+  sys SA  if cbLD1nt2x=1  "Stayman"
 )");
-    ASSERT_EQ(lists.ownSide.Count(), 4);
+    ASSERT_EQ(lists.ownSide.Count(), 7);
     ASSERT_EQ(lists.competitive.Count(), 2);
 
     const BidRule& nt = lists.ownSide.Rules()[0];
@@ -63,6 +66,16 @@ TEST(BidCompiler, CompiledRulesLoadAsWritten) {
     EXPECT_EQ(lists.ownSide.Rules()[2].Text, " Stayman");
     EXPECT_EQ(lists.ownSide.Rules()[3].CallStrain(), kRedouble);
     EXPECT_EQ(lists.ownSide.Rules()[3].Text, "");
+    EXPECT_EQ(lists.ownSide.Rules()[4].Min.Lengths, (std::array<uint8_t, 4>{0, 0, 6, 0}));
+    EXPECT_EQ(lists.ownSide.Rules()[4].Max.Lengths, (std::array<uint8_t, 4>{3, 3, 6, 3}));
+    // The shape is fixed: a 15-point hand would equal the upper bound in all five values.
+    EXPECT_EQ(lists.ownSide.Rules()[5].Max.Points, 16);
+    // Points and lengths given twice narrow each other.
+    EXPECT_EQ(lists.ownSide.Rules()[6].Min.Points, 13);
+    EXPECT_EQ(lists.ownSide.Rules()[6].Max.Points, 14);
+    EXPECT_EQ(lists.ownSide.Rules()[6].Max.Lengths, (std::array<uint8_t, 4>{5, 5, 3, 5}));
+    EXPECT_EQ(lists.ownSide.Rules()[6].Conditions[0], (RuleCondition{1, {1, 1, 1, 1}}));
+    EXPECT_EQ(lists.ownSide.Rules()[6].Conditions[1].Option, 0);
 
     const BidRule& takeOut = lists.competitive.Rules()[0];
     EXPECT_EQ(takeOut.RequiredCards[0], (HandCard{kAceOrKing, 3}));
@@ -72,7 +85,7 @@ TEST(BidCompiler, CompiledRulesLoadAsWritten) {
 
 TEST(BidCompiler, ExplanationPartsAreSharedAndWrittenAsTheGameReadsThem) {
     Diagnostics diagnostics;
-    auto compiled = CompileBidRules({"a.rules", "-> 1C sys all \"jeden\" \"dwa\"\n-> 1D sys all \"dwa\"\n"},
+    auto compiled = CompileBidRules({"a.rules", "-> 1C pts 12+ sys all \"jeden\" \"dwa\"\n-> 1D pts 0-11 sys all \"dwa\"\n"},
                                     {"b.rules", "1C -> 1D sys all \"trzy\"\n"}, diagnostics);
     ASSERT_TRUE(compiled);
     EXPECT_NE(compiled->CallTexts.find("[000]jeden\r\n[001]dwa\r\n[002]trzy\r\n"), std::string::npos);
@@ -94,15 +107,19 @@ TEST(BidCompiler, RefusesBadRulesNamingTheLine) {
         {"-> 1C pts 41 sys all", false, "points"},
         {"-> 1C pts 17-15 sys all", false, "hold no value"},
         {"-> 1C c 14 sys all", false, "length"},
-        {"-> 1C pts 12 pts 13 sys all", false, "given twice"},
+        {"-> 1C pts 12 pts 13 sys all", false, "no common value"},
+        {"-> 1C h 2-5 h 6 sys all", false, "no common value"},
+        {"-> 1C sys all sys WJ", false, "given twice"},
         {"-> 1C hcp 12 sys all", false, "unknown field"},
+        {"-> 1C c 4 d 4 h 4 s 1 rest 0-3 sys all", false, "left no suit"},
+        {"-> 1C rest 4-3 sys all", false, "holds no value"},
         {"-> 1C cards AS,XS sys all", false, "not a card"},
         {"-> 1C cards AS,AS sys all", false, "given twice"},
         {"-> 1C cards AS,KS,QS,JS,TS,9S sys all", false, "five"},
         {"-> 1C if cbNothing=1 sys all", false, "unknown option"},
         {"-> 1C if cbSila1nt=4 sys all", false, "takes values 0..3"},
         {"-> 1C if chbMagister=0,1 sys all", false, "always holds"},
-        {"-> 1C if cbSila1nt=1 if cbSila1nt=2 sys all", false, "given twice"},
+        {"-> 1C if cbSila1nt=1 if cbSila1nt=2 sys all", false, "no common value"},
         {"-> 1C if cb1nt2c=1 if cb2d=1 if cb2c=1 if cb3nt=1 if cbSila3=1 sys all", false, "four conditions"},
         {"-> 1C sys all \"\"", false, "empty"},
         {"-> 1C sys all \"dwanaście słów to znacznie ponad czterdzieści znaków\"", false, "longer than 40"},
@@ -111,28 +128,34 @@ TEST(BidCompiler, RefusesBadRulesNamingTheLine) {
          "the bidder keeps 70"},
         {"-> 1C sys all \"open", false, "not closed"},
         {"1H -> 1D sys all", false, "not above"},
-        {"-> P sys all", false, "before its side's first call"},
+        {"P -> 1C sys all", false, "before its side's first call"},
         {"1H -> X sys all", false, "never sees a double"},
         {"-> XX sys all", false, "XX must follow"},
-        {"1H XX -> XX sys all", false, "XX must follow"},
+        {"1H XX P -> XX sys all", false, "XX must follow"},
+        {"1H -> XX sys all", false, "only follow the partner's pass"},
+        {"1H 2H -> XX sys all", false, "only follow the partner's pass"},
+        {"-> X sys all", true, "X only as the second or third call"},
         {"1H P -> 2H sys all", true, "never sees a pass"},
-        {"1H -> XX sys all", true, "XX must follow X"},
-        {"1H X -> X sys all", true, "X must follow a bid"},
+        {"1H -> XX sys all", true, "XX only as the third call"},
+        {"1H 2C X -> XX sys all", true, "XX only as the third call"},
+        {"1H X -> X sys all", true, "X only as the second or third call"},
+        {"1H 2C 2H -> X sys all", true, "X only as the second or third call"},
+        {"1H 2C X 2S -> X sys all", true, "X only as the second or third call"},
         {"-> 1C c 5+ d 5+ h 4+ sys all", false, "above 13"},
         {"-> 1C c 0-3 d 0-3 h 0-3 s 0-3 sys all", false, "below 13"},
-        {"-> 1C pts 12-14 c 3 d 3 h 3 s 4 sys all", false, "write pts 12-15"},
         {"-> 1C cards AS,KS,QS s 0-2 sys all", false, "required cards in S"},
         {"-> 1C pts 0-8 cards AS,KS,AH sys all", false, "above the maximum"},
         {"-> 1C cards AKS,KS sys all", false, "says nothing"},
         {"-> 1C pts 12+ sys all\n-> 1C pts 12+ sys all", false, "line 1"},
         {"-> 1C pts 12+ sys all\n-> 1C pts 14-30 sys SA", false, "never chosen"},
         {"-> 1C pts 12+ c 3+ sys all\n-> 1C pts 12-30 c 3+ sys all if cb2c=1", false, "never chosen"},
+        {"1H -> 1S pts 6-9 h 3+ sys all\n1H -> 2H pts 6-9 h 3-5 sys all", false, "line 1 (1S)"},
+        {"each M=H,S\n-> 1{M} pts 12+ sys all\n-> 1{M} pts 12+ sys all\nend", false, "line 2 (1H, M=H)"},
     };
     for (const Case& c : cases) {
         Diagnostics diagnostics;
-        const std::string ok = "-> 2C sys all\n";
-        RuleSource a{"a.rules", c.competitive ? ok : c.source};
-        RuleSource b{"b.rules", c.competitive ? c.source : ok};
+        RuleSource a{"a.rules", c.competitive ? "-> 2C sys all\n" : c.source};
+        RuleSource b{"b.rules", c.competitive ? c.source : "1C -> 2C sys all\n"};
         EXPECT_FALSE(CompileBidRules(a, b, diagnostics)) << c.source;
         ASSERT_FALSE(diagnostics.Ok()) << c.source;
         const Diagnostic& error = diagnostics.Errors().front();
@@ -153,9 +176,19 @@ TEST(BidCompiler, AcceptsWhatOnlyLooksAlike) {
 1C -> 1D pts 6+ d 4+ sys all
 1C -> 1H pts 6+ h 4+ sys all
 -> 1C pts 12-14 c 3 d 3 h 3 s 3-5 sys all
+-> P pts 0-11 sys all
 1H P -> XX sys all
+1H 2H P P -> XX sys all
 )"},
-                                    {"b.rules", "1H -> X pts 12+ sys all\n1H X -> XX pts 10+ sys all\n"}, diagnostics);
+                                    {"b.rules", R"(
+1H -> X pts 12+ sys all
+1H -> P pts 0-7 sys all
+1H X -> XX pts 10+ sys all
+1H 2C -> X pts 8+ sys all
+1H 2C X -> 2H sys all
+1H X XX 2C -> 2H sys all
+)"},
+                                    diagnostics);
     std::ostringstream errors;
     diagnostics.Print(errors);
     EXPECT_TRUE(compiled) << errors.str();
