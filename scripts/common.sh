@@ -4,6 +4,7 @@
 ZARNA_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libdds-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core
   espeak-ng
