@@ -25,16 +25,16 @@ GameData& Data() {
 
 }  // namespace
 
-TextTable::TextTable(TextTableSpec spec) : spec_(spec), texts_(spec.MaxIndex - spec.MinIndex + 1) {}
+TextTable::TextTable(TextTableLimits limits) : limits_(limits), texts_(limits.MaxIndex - limits.MinIndex + 1) {}
 
 const std::string& TextTable::operator[](int index) const {
     static const std::string empty;
-    if (index < spec_.MinIndex || index > spec_.MaxIndex) return empty;
-    return texts_[index - spec_.MinIndex];
+    if (index < limits_.MinIndex || index > limits_.MaxIndex) return empty;
+    return texts_[index - limits_.MinIndex];
 }
 
 void TextTable::Set(int index, std::string_view text) {
-    texts_.at(index - spec_.MinIndex) = std::string(text.substr(0, spec_.MaxLength));
+    texts_.at(index - limits_.MinIndex) = std::string(text.substr(0, limits_.MaxLength));
 }
 
 std::vector<std::string_view> SplitLines(std::string_view content) {
@@ -52,7 +52,7 @@ std::vector<std::string_view> SplitLines(std::string_view content) {
 
 bool IsTextTableEntry(std::string_view line) { return !line.empty() && line[0] == '['; }
 
-TextTableEntry ReadTextTableEntry(std::string_view text, TextTableSpec spec, const std::filesystem::path& file,
+TextTableEntry ReadTextTableEntry(std::string_view text, TextTableLimits limits, const std::filesystem::path& file,
                                   int line) {
     text = text.substr(0, kLineLimit);
     size_t pos = 1;
@@ -60,13 +60,13 @@ TextTableEntry ReadTextTableEntry(std::string_view text, TextTableSpec spec, con
     const size_t digitsStart = pos;
     long index = 0;
     // The number runs to the first non-digit, so "[1000]" reads as 1000 and is refused, never as 100.
-    while (pos < text.size() && IsDigit(text[pos]) && index <= spec.MaxIndex) index = index * 10 + (text[pos++] - '0');
+    while (pos < text.size() && IsDigit(text[pos]) && index <= limits.MaxIndex) index = index * 10 + (text[pos++] - '0');
     if (pos == digitsStart) throw DataFileError(file, "brak numeru wpisu", DataFileError::Place::Line, line);
-    if (pos < text.size() && IsDigit(text[pos])) index = spec.MaxIndex + 1;
-    if (index < spec.MinIndex || index > spec.MaxIndex) {
+    if (pos < text.size() && IsDigit(text[pos])) index = limits.MaxIndex + 1;
+    if (index < limits.MinIndex || index > limits.MaxIndex) {
         throw DataFileError(file,
-                            "numer wpisu spoza zakresu " + std::to_string(spec.MinIndex) + ".." +
-                                std::to_string(spec.MaxIndex),
+                            "numer wpisu spoza zakresu " + std::to_string(limits.MinIndex) + ".." +
+                                std::to_string(limits.MaxIndex),
                             DataFileError::Place::Line, line);
     }
     TextTableEntry entry;
@@ -76,27 +76,27 @@ TextTableEntry ReadTextTableEntry(std::string_view text, TextTableSpec spec, con
     return entry;
 }
 
-TextTable ParseTextTable(std::string_view content, TextTableSpec spec, const std::filesystem::path& file) {
-    TextTable table(spec);
+TextTable ParseTextTable(std::string_view content, TextTableLimits limits, const std::filesystem::path& file) {
+    TextTable table(limits);
     int lineNumber = 0;
     for (std::string_view line : SplitLines(content)) {
         ++lineNumber;
         if (!IsTextTableEntry(line)) continue;
-        TextTableEntry entry = ReadTextTableEntry(line, spec, file, lineNumber);
+        TextTableEntry entry = ReadTextTableEntry(line, limits, file, lineNumber);
         table.Set(entry.Index, entry.Text);
     }
     return table;
 }
 
-TextTable ReadTextTable(const std::filesystem::path& file, TextTableSpec spec) {
-    return ParseTextTable(ReadDataFile(file), spec, file);
+TextTable ReadTextTable(const std::filesystem::path& file, TextTableLimits limits) {
+    return ParseTextTable(ReadDataFile(file), limits, file);
 }
 
 void LoadTextTables(const std::filesystem::path& programFolder) {
     DataFilePaths paths(programFolder);
     TextTables tables;
     tables.Descriptions = ReadTextTable(paths.Path(DataFile::Descriptions), kDescriptionTableSpec);
-    tables.CallTexts = ReadTextTable(paths.Path(DataFile::CallTexts), kCallTextTableSpec);
+    tables.CallTexts = ReadTextTable(paths.Path(DataFile::CallTexts), kCallTextTableLimits);
     tables.ConventionNames = ReadTextTable(paths.Path(DataFile::ConventionNames), kConventionNameTableSpec);
     Data().paths = std::move(paths);
     Data().tables = std::move(tables);

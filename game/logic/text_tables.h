@@ -11,27 +11,27 @@
 
 namespace zarna {
 
-struct TextTableSpec {
+struct TextTableLimits {
     int MinIndex;
     int MaxIndex;
     size_t MaxLength;  // longer texts are cut
 };
 
-inline constexpr TextTableSpec kDescriptionTableSpec{1, 50, 70};
-inline constexpr TextTableSpec kCallTextTableSpec{0, 999, 40};
-inline constexpr TextTableSpec kConventionNameTableSpec{0, 90, 50};
+inline constexpr TextTableLimits kDescriptionTableSpec{1, 50, 70};
+inline constexpr TextTableLimits kCallTextTableLimits{0, 999, 40};
+inline constexpr TextTableLimits kConventionNameTableSpec{0, 90, 50};
 
 // Texts in code page 1250 by index; an index without an entry, or outside the table, reads as empty.
 class TextTable {
 public:
-    explicit TextTable(TextTableSpec spec);
+    explicit TextTable(TextTableLimits limits);
 
     const std::string& operator[](int index) const;
     void Set(int index, std::string_view text);  // cut to the table's text length; index must be in range
-    const TextTableSpec& Spec() const { return spec_; }
+    const TextTableLimits& Limits() const { return limits_; }
 
 private:
-    TextTableSpec spec_;
+    TextTableLimits limits_;
     std::vector<std::string> texts_;
 };
 
@@ -45,20 +45,20 @@ struct TextTableEntry {
 // A line whose first character is "[" is an entry: the index is the number that starts at character 2
 // (after blanks), the text starts at character 6. Other lines are comments. Lines are cut to 100 characters.
 bool IsTextTableEntry(std::string_view line);
-// Reads an entry line; an index that is missing or outside `spec` throws DataFileError at `line`.
-TextTableEntry ReadTextTableEntry(std::string_view text, TextTableSpec spec, const std::filesystem::path& file,
+// Reads an entry line; an index that is missing or outside `limits` throws DataFileError at `line`.
+TextTableEntry ReadTextTableEntry(std::string_view text, TextTableLimits limits, const std::filesystem::path& file,
                                   int line);
 
 // Parses a whole table file (CR LF or LF lines); a later line with the same index replaces the earlier text.
-TextTable ParseTextTable(std::string_view content, TextTableSpec spec, const std::filesystem::path& file);
-TextTable ReadTextTable(const std::filesystem::path& file, TextTableSpec spec);
+TextTable ParseTextTable(std::string_view content, TextTableLimits limits, const std::filesystem::path& file);
+TextTable ReadTextTable(const std::filesystem::path& file, TextTableLimits limits);
 
 // Splits a text file into lines without their line ends.
 std::vector<std::string_view> SplitLines(std::string_view content);
 
 struct TextTables {
     TextTable Descriptions{kDescriptionTableSpec};       // DescriptionTable, "opisy.txt"
-    TextTable CallTexts{kCallTextTableSpec};             // CallTextTable, "odzywki.txt"
+    TextTable CallTexts{kCallTextTableLimits};             // CallTextTable, "odzywki.txt"
     TextTable ConventionNames{kConventionNameTableSpec};  // ConventionNameTable, "konw.txt"
 };
 

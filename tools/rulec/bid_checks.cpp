@@ -151,7 +151,7 @@ bool Covers(const BidRuleRecord& wide, const BidRuleRecord& narrow) {
 
 void CheckBidRules(const std::vector<SourceRule>& rules, RuleListKind kind, const std::filesystem::path& file,
                    Diagnostics& diagnostics) {
-    const TextTable noTexts(kCallTextTableSpec);
+    const TextTable noTexts(kCallTextTableLimits);
     std::vector<uint16_t> priorities;
     for (const SourceRule& rule : rules) {
         const std::string where = WhereSuffix(rule);

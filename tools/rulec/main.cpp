@@ -87,9 +87,9 @@ int Bids(const Arguments& args) {
 }
 
 int Text(const Arguments& args) {
-    static const std::map<std::string, TextTableSpec> kTables = {
+    static const std::map<std::string, TextTableLimits> kTables = {
         {"descriptions", kDescriptionTableSpec},
-        {"calls", kCallTextTableSpec},
+        {"calls", kCallTextTableLimits},
         {"conventions", kConventionNameTableSpec},
     };
     if (!args.options.count("table") || !kTables.count(args.options.at("table")) || args.plain.size() != 2)

@@ -7,7 +7,7 @@
 
 namespace zarna::rulec {
 
-std::optional<std::string> CompileTextTable(std::string_view source, TextTableSpec spec,
+std::optional<std::string> CompileTextTable(std::string_view source, TextTableLimits limits,
                                             const std::filesystem::path& file, Diagnostics& diagnostics) {
     std::string out;
     std::set<int> indexes;
@@ -23,13 +23,13 @@ std::optional<std::string> CompileTextTable(std::string_view source, TextTableSp
         if (!IsTextTableEntry(*line)) continue;
         if (line->size() > 100) diagnostics.Error(file, number, "the game reads only 100 characters of a line");
         try {
-            TextTableEntry entry = ReadTextTableEntry(*line, spec, file, number);
+            TextTableEntry entry = ReadTextTableEntry(*line, limits, file, number);
             if (!entry.ClosedAtCharacterFive)
                 diagnostics.Error(file, number, "the text must start at character 6: write the index as \"[005]\"");
             else if (entry.Text.empty())
                 diagnostics.Error(file, number, "an entry without text");
-            else if (entry.Text.size() > spec.MaxLength)
-                diagnostics.Error(file, number, "the text is longer than " + std::to_string(spec.MaxLength) +
+            else if (entry.Text.size() > limits.MaxLength)
+                diagnostics.Error(file, number, "the text is longer than " + std::to_string(limits.MaxLength) +
                                                     " characters");
             if (!indexes.insert(entry.Index).second)
                 diagnostics.Error(file, number, "index " + std::to_string(entry.Index) + " given twice");

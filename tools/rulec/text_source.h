@@ -14,7 +14,7 @@ namespace zarna::rulec {
 // Refuses what the game would read otherwise than written: an index out of range or given twice, a text
 // that does not start at character 6, a text longer than the table keeps, a line over 100 characters,
 // an empty entry, a character outside code page 1250.
-std::optional<std::string> CompileTextTable(std::string_view source, TextTableSpec spec,
+std::optional<std::string> CompileTextTable(std::string_view source, TextTableLimits limits,
                                             const std::filesystem::path& file, Diagnostics& diagnostics);
 
 }  // namespace zarna::rulec

@@ -26,7 +26,7 @@ TEST(ShippedData, TextTablesHoldEveryEntryInUse) {
 }
 
 TEST(ShippedData, RuleFilesLoadWithTheirExplanations) {
-    const TextTable texts = ReadTextTable(kProgramFolder / "odzywki.txt", kCallTextTableSpec);
+    const TextTable texts = ReadTextTable(kProgramFolder / "odzywki.txt", kCallTextTableLimits);
     for (const char* name : {"odzywki.rd", "odzywki2.rd"}) {
         BidRuleList list = BidRuleListLoad(kProgramFolder / name, texts);
         EXPECT_GT(list.Count(), 0) << name;

@@ -21,7 +21,7 @@ BidRuleRecord Rule(std::initializer_list<CallPair> calls) {
 }
 
 TextTable Texts() {
-    TextTable texts(kCallTextTableSpec);
+    TextTable texts(kCallTextTableLimits);
     texts.Set(1, "Stayman");
     texts.Set(2, "pytanie o starsze");
     texts.Set(3, std::string(40, 'x'));

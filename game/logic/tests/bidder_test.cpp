@@ -74,13 +74,13 @@ BidRuleList ListOf(std::initializer_list<std::initializer_list<CallPair>> prefix
         record.MaxPoints = 40;
         record.MaxLengths = {13, 13, 13, 13};
         record.SystemFlags.fill(1);
-        rules.emplace_back(record, TextTable(kCallTextTableSpec));
+        rules.emplace_back(record, TextTable(kCallTextTableLimits));
     }
     return BidRuleList(std::move(rules));
 }
 
 TEST_F(BidderTest, TheExplanationOfARuleIsCutTo70Characters) {
-    TextTable texts(kCallTextTableSpec);
+    TextTable texts(kCallTextTableLimits);
     texts.Set(1, std::string(40, 'a'));
     BidRuleRecord record;
     record.Prefix[0] = {1, kClubs};

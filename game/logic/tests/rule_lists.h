@@ -31,7 +31,7 @@ inline RuleLists CompileRules(const std::string& ownSide, const std::string& com
         ADD_FAILURE() << errors.str();
         return {};
     }
-    TextTable texts = ParseTextTable(compiled->CallTexts, kCallTextTableSpec, "odzywki.txt");
+    TextTable texts = ParseTextTable(compiled->CallTexts, kCallTextTableLimits, "odzywki.txt");
     return {ParseBidRuleList(compiled->OwnSideList, texts, "odzywki.rd"),
             ParseBidRuleList(compiled->CompetitiveList, texts, "odzywki2.rd")};
 }

@@ -27,7 +27,7 @@ TEST(TextTable, ReadsEntriesAsTheGameDoes) {
          "0123456789012345678901234567890123456789"},  // cut to 40
     };
     for (const Case& c : cases) {
-        TextTable table = ParseTextTable(c.content, kCallTextTableSpec, kFile);
+        TextTable table = ParseTextTable(c.content, kCallTextTableLimits, kFile);
         EXPECT_EQ(table[c.index], c.text) << c.content;
     }
 }
@@ -39,26 +39,26 @@ TEST(TextTable, CommentsOnlyLeaveEveryEntryEmpty) {
 
 TEST(TextTable, LinesAreReadAsTheirFirstHundredCharacters) {
     const std::string line = "[001]" + std::string(120, 'x');
-    TextTable table = ParseTextTable(line, TextTableSpec{1, 1, 200}, kFile);
+    TextTable table = ParseTextTable(line, TextTableLimits{1, 1, 200}, kFile);
     EXPECT_EQ(table[1].size(), 95u);
 }
 
 TEST(TextTable, RefusesBadIndexesNamingTheLine) {
     struct Case {
         const char* content;
-        TextTableSpec spec;
+        TextTableLimits limits;
         int line;
     } cases[] = {
-        {"[1000]za daleko", kCallTextTableSpec, 1},
+        {"[1000]za daleko", kCallTextTableLimits, 1},
         {"# a\r\n[091]za daleko", kConventionNameTableSpec, 2},
         {"[000]zero", kDescriptionTableSpec, 1},
         {"[051]za daleko", kDescriptionTableSpec, 1},
         {"[001]a\n[xyz]bez numeru", kDescriptionTableSpec, 2},
-        {"[", kCallTextTableSpec, 1},
+        {"[", kCallTextTableLimits, 1},
     };
     for (const Case& c : cases) {
         try {
-            ParseTextTable(c.content, c.spec, kFile);
+            ParseTextTable(c.content, c.limits, kFile);
             ADD_FAILURE() << "accepted: " << c.content;
         } catch (const DataFileError& error) {
             EXPECT_EQ(error.Where(), DataFileError::Place::Line) << c.content;

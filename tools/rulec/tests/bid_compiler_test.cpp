@@ -19,7 +19,7 @@ Loaded CompileAndLoad(const std::string& ownSide, const std::string& competitive
     diagnostics.Print(errors);
     EXPECT_TRUE(compiled) << errors.str();
     if (!compiled) return {};
-    TextTable texts = ParseTextTable(compiled->CallTexts, kCallTextTableSpec, "odzywki.txt");
+    TextTable texts = ParseTextTable(compiled->CallTexts, kCallTextTableLimits, "odzywki.txt");
     return {ParseBidRuleList(compiled->OwnSideList, texts, "odzywki.rd"),
             ParseBidRuleList(compiled->CompetitiveList, texts, "odzywki2.rd")};
 }

@@ -18,7 +18,7 @@ TEST(TextSource, ConvertsToCodePage1250WithCrLf) {
 TEST(TextSource, RefusesWhatTheGameWouldReadOtherwise) {
     struct Case {
         const char* source;
-        TextTableSpec spec;
+        TextTableLimits limits;
         const char* message;
     } cases[] = {
         {"[5]tekst", kDescriptionTableSpec, "character 6"},
@@ -32,7 +32,7 @@ TEST(TextSource, RefusesWhatTheGameWouldReadOtherwise) {
     };
     for (const Case& c : cases) {
         Diagnostics diagnostics;
-        EXPECT_FALSE(CompileTextTable(c.source, c.spec, "t.txt", diagnostics)) << c.source;
+        EXPECT_FALSE(CompileTextTable(c.source, c.limits, "t.txt", diagnostics)) << c.source;
         ASSERT_FALSE(diagnostics.Ok()) << c.source;
         EXPECT_NE(diagnostics.Errors().back().Message.find(c.message), std::string::npos)
             << c.source << "\n  got: " << diagnostics.Errors().back().Message;
