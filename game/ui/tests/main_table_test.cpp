@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "game/table/card_rules.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/message_box_dialogs.h"
 #include "game/ui/sound.h"
@@ -34,6 +35,9 @@ class WindowTable : public GameWindowTest {
         GameRandom().Seed(11);
         return main;
     }
+
+    // A reference point of the table as a pixel of the client area.
+    static QPoint Pixel(TfMain& main, int x, int y) { return QPoint(main.ScaleX(x), main.ScaleY(y)); }
 
     // Collects the waiting tricks with the Enter key until none waits.
     static void CollectWithEnter(TfMain& main) {
@@ -98,6 +102,47 @@ TEST_F(WindowTable, ThePersonAtSouthCallsThroughTheBidBox) {
     EXPECT_EQ(made.Strain, bid % 5);
     const int cell = main.Game().Dealer.value_or(kSouth) + calls;
     EXPECT_EQ(main.gLicytacja->Cell(cell % 4, 1 + cell / 4), QString("#%1%2").arg(bid / 5 + 1).arg(bid % 5));
+    EXPECT_TRUE(plainMessages_.empty()) << plainMessages_.front();
+}
+
+TEST_F(WindowTable, ThePersonAtSouthPlaysACardByClickingIt) {
+    WriteSettingsFile("osoba3.cfg", "Ania\r\n3\r\n");
+    TfMain& main = Start();
+    BoxAnswers answers(std::vector<int>(60, Qt::Key_Return));
+    main.przycisk->click();
+    const TableController& controller = main.Table();
+    for (int call = 0; call < 20 && controller.Flags().HumanToBid; ++call) {  // S passes
+        QTest::mouseClick(main.gOdzywki, Qt::LeftButton, {}, main.gOdzywki->CellRect(1, 7).center());
+    }
+    for (int trick = 0; trick < 13 && controller.Flags().TrickAwaitsCollection; ++trick)
+        QTest::keyClick(&main, Qt::Key_Return);
+    ASSERT_TRUE(controller.Flags().HumanPlaysOwnHand) << "S does not play from the bottom";
+    GameState& game = main.Game();
+    const SeatIndex mover = *game.ToMove;
+    ASSERT_EQ(game.Seats[mover].ScreenPos, 1);
+    CardList& hand = game.Seats[mover].Hand;
+    const int cards = hand.Count;
+    const TableGeometry geometry = main.Geometry();
+    std::optional<QPoint> legal, illegal;
+    std::optional<CardEntry> legalCard;
+    for (int n = 1; n <= cards; ++n) {
+        const RefRect rect = geometry.CardRectInHand(kBottomPosition, hand, n, true);
+        const QPoint point = Pixel(main, rect.X1 + 2, (rect.Y1 + rect.Y2) / 2);  // the part no later card covers
+        if (IsCardLegal(game, hand.Cards[n - 1])) {
+            if (!legal) legalCard = hand.Cards[n - 1];
+            legal = legal.value_or(point);
+        } else {
+            illegal = illegal.value_or(point);
+        }
+    }
+    ASSERT_TRUE(legal);
+    QWidget* table = main.centralWidget();
+    if (illegal) {
+        QTest::mouseClick(table, Qt::LeftButton, {}, *illegal);
+        EXPECT_EQ(hand.Count, cards) << "a card that does not follow suit stays in the hand";
+    }
+    QTest::mouseClick(table, Qt::LeftButton, {}, *legal);
+    EXPECT_EQ(FindCard(*legalCard, hand), 0) << "the card clicked left the hand";
     EXPECT_TRUE(plainMessages_.empty()) << plainMessages_.front();
 }
 
