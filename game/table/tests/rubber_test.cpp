@@ -10,14 +10,27 @@
 namespace zarna {
 namespace {
 
-TEST(Rubber, FourComputerSeatsPlayARubberWithTheBidderThroughAnEngineLibrary) {
+// Four computer seats with the bidder and the lead chooser of the game logic and the engine library
+// at `engineFile`.
+void PlayRubberThrough(const char* engineFile, uint64_t seed) {
     LoadTextTables(ZARNA_PROGRAM_DIR);
     EngineLibrary library;
-    ASSERT_TRUE(library.Load(ZARNA_TABLE_STUB_ENGINE)) << library.Error();
+    ASSERT_TRUE(library.Load(engineFile)) << library.Error();
     LibraryCardEngine engine(library);
     LogicComputer computer;
-    test::Table table("CCCC", 7, &engine, &computer);
+    test::Table table("CCCC", seed, &engine, &computer);
     test::PlayRubber(table);
+}
+
+TEST(Rubber, FourComputerSeatsPlayARubberThroughAStubEngine) {
+    PlayRubberThrough(ZARNA_TABLE_STUB_ENGINE, 7);
+}
+
+TEST(Rubber, FourComputerSeatsPlayARubberWithTheRealBidderAndEngine) {
+    for (uint64_t seed : {7, 2024, 90210}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayRubberThrough(ZARNA_LEWOMAT, seed);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "game/ui/core/engine_library.h"
 
+#include <type_traits>
+
+#include "engine/lewomat.h"
+
 namespace zarna {
 namespace {
 
@@ -12,6 +16,18 @@ void BindOne(DynamicLibrary& library, const char* name, Fn*& function, std::stri
 }  // namespace
 
 bool EngineLibrary::Load(const std::filesystem::path& file) {
+    // The functions are bound with the types that the engine's header declares.
+    static_assert(std::is_same_v<decltype(Functions::CreateGame), decltype(&::CreateGame)>);
+    static_assert(std::is_same_v<decltype(Functions::GiveCard), decltype(&::GiveCard)>);
+    static_assert(std::is_same_v<decltype(Functions::SetTrumphColor), decltype(&::SetTrumphColor)>);
+    static_assert(std::is_same_v<decltype(Functions::SetBeginner), decltype(&::SetBeginner)>);
+    static_assert(std::is_same_v<decltype(Functions::SetTurn), decltype(&::SetTurn)>);
+    static_assert(std::is_same_v<decltype(Functions::PutCardOnTable), decltype(&::PutCardOnTable)>);
+    static_assert(std::is_same_v<decltype(Functions::FindBestMove), decltype(&::FindBestMove)>);
+    static_assert(std::is_same_v<decltype(Functions::GetProgress), decltype(&::GetProgress)>);
+    static_assert(std::is_same_v<decltype(Functions::SetContractPlayer), decltype(&::SetContractPlayer)>);
+    static_assert(std::is_same_v<decltype(Functions::HowMuchWillWeTake), decltype(&::HowMuchWillWeTake)>);
+    static_assert(std::is_same_v<decltype(Functions::BrakeFindingBestMove), decltype(&::BrakeFindingBestMove)>);
     Unload();
     if (!library_.Open(file)) {
         error_ = library_.Error();
