@@ -15,21 +15,6 @@
 #include "platform/random.h"
 
 namespace zarna {
-namespace {
-
-int MessageFor(ScoreButton mode) {
-    switch (mode) {
-        case ScoreButton::NextDeal:
-            return msg::kButtonNextDeal;
-        case ScoreButton::EndRubber:
-            return msg::kButtonEndRubber;
-        case ScoreButton::Ok:
-            break;
-    }
-    return msg::kButtonOk;
-}
-
-}  // namespace
 
 void TfMain::CreateTable() {
     tablePorts_ = std::make_unique<TableWindowPorts>(*this);
@@ -81,35 +66,6 @@ void TfMain::ShowAuctionResult() {
     gLicytacja->SetSelection(gLicytacja->Col(), 1);
     pLicytacja->show();
     RepaintTable();
-}
-
-void TfMain::ShowScoreLayout() {
-    const bool net = NetGameOpen();
-    mSieciowa->setEnabled(net);
-    mRozpocznij->setEnabled(false);
-    mWynik->setEnabled(false);
-    for (QAction* item : {mCoLicytowac, mROzegraj, mLicytuj, mBiore}) item->setEnabled(false);
-    Uatwienia1->setEnabled(false);
-    bKolejne->setText(Ui(MessageText(MessageFor(table_->ScoreButtonMode()))));
-    bKolejne->setVisible(!net || (lobby_ && lobby_->IsHost));
-    PlaceScoreSheet();
-    pPunktacja->SetButtonClose(false);
-}
-
-void TfMain::ShowScoreSheet() {
-    bKolejne->setText(Ui(MessageText(msg::kButtonOk)));
-    bKolejne->show();
-    PlaceScoreSheet();
-}
-
-void TfMain::PlaceScoreSheet() {
-    const QSize client = ClientArea()->size();
-    pPunktacja->SetHidden(false);
-    pPunktacja->resize(ScaleX(300), ScaleY(300));
-    pPunktacja->move((client.width() - pPunktacja->width()) / 2, (client.height() - pPunktacja->height()) / 2);
-    bKolejne->move((pPunktacja->width() - bKolejne->width()) / 2, pPunktacja->height() - 30);
-    pPunktacja->show();
-    pPunktacja->raise();
 }
 
 void TfMain::FillBiddingHistory() { displays_->FillBiddingHistory(); }

@@ -237,7 +237,6 @@ class TfMain : public QMainWindow {
     void CreateTable();
     // Until the seating is built: the first local person sits at S when no seat holds one.
     void SeatLocalPerson();
-    void PlaceScoreSheet();
     void FillGridCaptions();
     void ReadViewSettings();
     void ReadSettingsFile();

@@ -1,5 +1,5 @@
-// The main window's floating windows and menus in the seating phase, the auction and the play, and the
-// resize handlers of the bidding history, the bid box and the cards window.
+// The main window's floating windows and menus in the seating phase, the auction, the play and the score
+// phase, and the resize handlers of the bidding history, the bid box and the cards window.
 #include <QFont>
 
 #include "game/ui/core/screen_scale.h"
@@ -35,6 +35,18 @@ void Repaint(TGOkno* window) {
 bool AnyLocalHuman(const GameState& game) {
     return std::any_of(game.Seats.begin(), game.Seats.end(),
                        [](const SeatRecord& seat) { return seat.Kind == PlayerKind::LocalHuman; });
+}
+
+int MessageFor(ScoreButton mode) {
+    switch (mode) {
+        case ScoreButton::NextDeal:
+            return msg::kButtonNextDeal;
+        case ScoreButton::EndRubber:
+            return msg::kButtonEndRubber;
+        case ScoreButton::Ok:
+            break;
+    }
+    return msg::kButtonOk;
 }
 
 // A font height of -n in pixels; at least one pixel.
@@ -220,6 +232,48 @@ void TfMain::ShowPlayLayout() {
         gKarty->SetSelection(1, 0);
         pKarty->raise();
     }
+}
+
+void TfMain::ShowScoreLayout() {
+    if (AnimateRose) AnimateRose(false);
+    const ScoreBounds bounds = ScoreLayoutBounds(CurrentLayoutFrame());
+    for (TGOkno* history : {pRozgrywka, pLicytacja}) history->SetHidden(false);
+    Place(pRozgrywka, bounds.PlayHistory);
+    KeepSizeAsMinimum(pRozgrywka);
+    Place(pLicytacja, bounds.BiddingHistory);
+    KeepSizeAsMinimum(pLicytacja);
+    pLicytacja->SetHidden(true);
+    pRozgrywka->RebuildFrame = pLicytacja->RebuildFrame = true;
+
+    bKolejne->setText(Ui(MessageText(MessageFor(table_->ScoreButtonMode()))));
+    pPunktacja->SetButtonClose(false);
+    Place(pRoza, bounds.Rose);
+    bmRoza->setGeometry(0, 0, bounds.Rose.Width, bounds.Rose.Height);
+    pPunktacja->SetHidden(false);
+    Place(pPunktacja, bounds.ScoreSheet);
+
+    pRozgrywka->show();
+    pLicytacja->show();
+    pRoza->show();
+    UpdatePlayerPanels();
+    pPunktacja->show();
+    pPunktacja->raise();
+    bKolejne->setVisible(!NetGameOpen() || NetHost());
+    ApplyMenus(ScoreMenus(CurrentMenuContext(), pLicytacja->isVisible(), pRozgrywka->isVisible(),
+                          pGracze->isVisible()));
+    mPrzerwij->setEnabled(true);
+    mDaneOsobowe->setEnabled(NetGameOpen());
+    for (QAction* item : {mRozklady, mCoZagrac, mDopozycji, mLewaOdnowa}) item->setEnabled(false);
+}
+
+void TfMain::ShowScoreSheet() {
+    bKolejne->setText(Ui(MessageText(msg::kButtonOk)));
+    bKolejne->show();
+    pPunktacja->SetHidden(false);
+    Place(pPunktacja, CentredScoreSheetBounds(CurrentLayoutFrame()));
+    pPunktacja->raise();
+    pPunktacja->show();
+    Repaint(pPunktacja);
 }
 
 void TfMain::pLicytacjaResize() {

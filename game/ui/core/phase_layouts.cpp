@@ -88,6 +88,39 @@ PlayBounds PlayLayoutBounds(const LayoutFrame& frame) {
     return b;
 }
 
+ScoreBounds ScoreLayoutBounds(const LayoutFrame& frame) {
+    const TableGeometry& t = frame.Table;
+    const ScreenScale& s = t.Scale();
+    const int32_t cw = t.ClientWidth(), ch = t.ClientHeight();
+    const int32_t card = t.Card().Height, side = t.SideLength();
+    ScoreBounds b;
+    b.PlayHistory = {2, 2, s.ScaleX(250), s.ScaleY(180)};
+    if (!t.View3D()) {
+        b.PlayHistory.Left = TableAreaRight(t) + 35;
+        b.PlayHistory.Width = cw - TableAreaRight(t) - 40;
+    }
+    b.BiddingHistory = {b.PlayHistory.Left, s.ScaleY(180) + 4, b.PlayHistory.Width, ch - s.ScaleY(180) - 6};
+    b.Rose = RoseSize(s);
+    b.Rose.Left = cw - frame.PanelWidth - b.Rose.Width - 10;
+    b.Rose.Top = t.View3D() ? frame.PanelHeight + 10 : ch - frame.PanelHeight - b.Rose.Height - 10;
+    b.ScoreSheet = {0, 0, s.ScaleX(card + side), s.ScaleY(side)};
+    if (t.View3D()) {
+        b.ScoreSheet.Left = (cw - b.ScoreSheet.Width) / 2;
+        b.ScoreSheet.Top = ch - 15 - b.ScoreSheet.Height;
+    } else {
+        b.ScoreSheet.Left = s.ScaleY(card) / 2 + 20;
+        b.ScoreSheet.Top = s.ScaleY(card) + 20;
+    }
+    return b;
+}
+
+Bounds CentredScoreSheetBounds(const LayoutFrame& frame) {
+    Bounds sheet = ScoreLayoutBounds(frame).ScoreSheet;
+    sheet.Left = (frame.Table.ClientWidth() - sheet.Width) / 2;
+    sheet.Top = (frame.Table.ClientHeight() - sheet.Height) / 2;
+    return sheet;
+}
+
 PhaseMenus LobbyMenus(const MenuContext& c, bool startButtonVisible) {
     PhaseMenus m = CommonMenus(c);
     m.Rozpocznij = On(startButtonVisible);
@@ -135,6 +168,24 @@ PhaseMenus PlayMenus(const MenuContext& c, bool biddingHistoryShown, bool playHi
     m.HstRozgrywki = OnChecked(true, playHistoryShown);
     m.Gracze = OnChecked(true, playersShown);
     m.CoLicytowacCaption = HintCaption::Card;
+    return m;
+}
+
+PhaseMenus ScoreMenus(const MenuContext& c, bool biddingHistoryShown, bool playHistoryShown,
+                      bool playersShown) {
+    PhaseMenus m = CommonMenus(c);
+    m.Rozpocznij = On(false);
+    m.Sieciowa = On(c.Net);
+    m.DodajGracza = On(false);
+    m.Cof = On(true);
+    m.Wynik = On(false);
+    RevealItems(m, false);
+    m.Konwencja = On(c.Human || !c.Net);
+    m.DoLicytacji = m.DoRozgrywki = On(true);
+    m.HstLicytacji = OnChecked(true, biddingHistoryShown);
+    m.HstRozgrywki = OnChecked(true, playHistoryShown);
+    m.Gracze = OnChecked(true, playersShown);
+    m.Licytuj = m.ROzegraj = m.Biore = m.CoLicytowac = On(false);
     return m;
 }
 

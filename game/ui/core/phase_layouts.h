@@ -32,11 +32,18 @@ struct BiddingBounds {
 struct PlayBounds {
     Bounds Rose, PlayHistory, BiddingHistory, CardsWindow;
 };
+struct ScoreBounds {
+    Bounds Rose, PlayHistory, BiddingHistory, ScoreSheet;
+};
 
 // The players window keeps its height.
 LobbyBounds LobbyLayoutBounds(const LayoutFrame& frame, int32_t playersHeight);
 BiddingBounds BiddingLayoutBounds(const LayoutFrame& frame);
 PlayBounds PlayLayoutBounds(const LayoutFrame& frame);
+// The score phase; the bidding history is then collapsed to its header.
+ScoreBounds ScoreLayoutBounds(const LayoutFrame& frame);
+// The score sheet opened on demand: its size in the score phase, centred in the window.
+Bounds CentredScoreSheetBounds(const LayoutFrame& frame);
 
 // What the menu states depend on.
 struct MenuContext {
@@ -77,6 +84,10 @@ PhaseMenus BiddingMenus(const MenuContext& context);
 // automatic-bidding and claim items belong to the deal's first entry into the play (TurnMenus).
 PhaseMenus PlayMenus(const MenuContext& context, bool biddingHistoryShown, bool playHistoryShown,
                      bool playersShown);
+// After a scored deal: the undo items lead back into the deal; the hints, reveals and automatic play are
+// off.
+PhaseMenus ScoreMenus(const MenuContext& context, bool biddingHistoryShown, bool playHistoryShown,
+                      bool playersShown);
 
 // The "Odkryj karty" and "Zakryj karty" items by seat (S, W, N, E), set anew by every paint of the table.
 struct RevealMenus {

@@ -81,6 +81,36 @@ TEST(PhaseLayouts, FlatPlayHistoryEndsFivePixelsShortOfTheWindowEdge) {
     }
 }
 
+TEST(PhaseLayouts, ScoreLayoutForTwoWindowSizes) {
+    struct Case {
+        const char* what;
+        const SizeCase& size;
+        bool view3D;
+        ScoreBounds expected;
+        Bounds centred;
+    };
+    const Case cases[] = {
+        {"800 x 600 flat", kSizes[1], false, {{622, 369, 120, 120}, {555, 2, 240, 180}, {555, 184, 240, 374}, {68, 116, 424, 328}},
+         {188, 116, 424, 328}},
+        {"800 x 600 perspective", kSizes[1], true,
+         {{622, 71, 120, 120}, {2, 2, 250, 180}, {2, 184, 250, 374}, {188, 217, 424, 328}}, {188, 116, 424, 328}},
+        {"1024 x 768 flat", kSizes[0], false,
+         {{799, 498, 154, 154}, {735, 2, 284, 230}, {735, 234, 284, 504}, {81, 143, 577, 454}}, {223, 143, 577, 454}},
+        {"1024 x 768 perspective", kSizes[0], true,
+         {{799, 88, 154, 154}, {2, 2, 320, 230}, {2, 234, 320, 504}, {223, 271, 577, 454}}, {223, 143, 577, 454}},
+    };
+    for (const Case& c : cases) {
+        const SizeCase& s = c.size;
+        const LayoutFrame frame = FrameOf(s.screenWidth, s.screenHeight, s.clientWidth, s.clientHeight, c.view3D);
+        const ScoreBounds b = ScoreLayoutBounds(frame);
+        EXPECT_EQ(b.Rose, c.expected.Rose) << c.what;
+        EXPECT_EQ(b.PlayHistory, c.expected.PlayHistory) << c.what;
+        EXPECT_EQ(b.BiddingHistory, c.expected.BiddingHistory) << c.what;
+        EXPECT_EQ(b.ScoreSheet, c.expected.ScoreSheet) << c.what;
+        EXPECT_EQ(CentredScoreSheetBounds(frame), c.centred) << c.what;
+    }
+}
+
 TEST(PhaseLayouts, LobbyLayoutUsesTheDisplayNotTheWindow) {
     // a window smaller than its display: the rose stays in the middle of the display
     const LobbyBounds b = LobbyLayoutBounds(FrameOf(1024, 768, 700, 500, false), 140);
@@ -175,6 +205,28 @@ TEST(PhaseLayouts, PlayMenus) {
     const PhaseMenus guest = PlayMenus(c, true, true, false);
     EXPECT_EQ(guest.Konwencja.Enabled, false);
     EXPECT_EQ(guest.RevealCards.Enabled, false);
+}
+
+TEST(PhaseLayouts, ScoreMenus) {
+    MenuContext c;
+    c.Human = true;
+    c.HistoryEmpty = false;
+    const PhaseMenus m = ScoreMenus(c, true, true, false);
+    EXPECT_EQ(m.Cof.Enabled, true);
+    EXPECT_EQ(m.DoLicytacji.Enabled, true);
+    EXPECT_EQ(m.DoRozgrywki.Enabled, true);
+    EXPECT_EQ(m.Wynik.Enabled, false);  // the sheet is open already
+    EXPECT_EQ(m.Sieciowa.Enabled, false);
+    EXPECT_EQ(m.Uatwienia.Enabled, false);
+    EXPECT_EQ(m.Gracze, (ItemState{true, false}));
+    for (const ItemState& item : {m.Rozpocznij, m.DodajGracza, m.Licytuj, m.ROzegraj, m.Biore, m.CoLicytowac})
+        EXPECT_EQ(item.Enabled, false);
+
+    c.Net = true;
+    EXPECT_EQ(ScoreMenus(c, true, true, true).Sieciowa.Enabled, true);
+    EXPECT_EQ(ScoreMenus(c, true, true, true).Nowa.Enabled, false);  // only the host starts a new game
+    c.Human = false;
+    EXPECT_EQ(ScoreMenus(c, true, true, true).Konwencja.Enabled, false);
 }
 
 TEST(PhaseLayouts, RevealMenusFollowTheSeatsAndTheDummy) {
