@@ -156,10 +156,19 @@ TEST_F(SystemCalls, OptionsChangeTheirCalls) {
         {"SA", {{"cb2d", 1}}, Hand("KJ954", "QT954", "3", "42"), "", "2D"},
         {"SA", {{"cb2d", 2}}, Hand("K542", "AJ43", "2", "K432"), "", "2D"},
         {"SA", {{"cbSila3", 1}}, Hand("4", "AKJ9542", "Q32", "32"), "", "3H"},
+        // After two no trump: Stayman or Baron answers, transfers or Flint.
+        {"SA", {{"cb2nt3c", 2}}, Hand("AQ4", "KQ4", "AQ32", "KJ2"), "2NT P 3C P", "3D"},
+        {"SA", {}, Hand("AQ4", "KQ4", "AQ32", "KJ2"), "2NT P 3C P", "3D"},
+        {"SA", {}, Hand("QJ8642", "54", "32", "932"), "2NT P", "3H"},
+        {"SA", {{"chbFlint", 1}}, Hand("QJ8642", "54", "32", "932"), "2NT P", "3D"},
+        {"SA", {{"chbFlint", 1}}, Hand("QJ8642", "54", "32", "932"), "2NT P 3D P 3H P", "3S"},
+        // Sharples: after Stayman without a fit, four clubs asks for a four-card minor.
+        {"SA", {{"chbSharples", 1}}, Hand("AQ32", "4", "KQ32", "AQ32"), "1NT P 2C P 2H P", "4C"},
         {"SA", {{"cb3nt", 0}}, Hand("AKQ", "KQ4", "AQ32", "KQJ"), "", "3NT"},
         {"SA", {}, Hand("4", "32", "AKQ9542", "J32"), "", "3NT"},
         // Answers to a major: Jacoby, natural or Baron two no trump; splinters; the Swiss raises.
         {"SA", {{"cb1hs2nt", 0}}, Hand("K3", "542", "AJ32", "K932"), "1S P", "2NT"},
+        {"SA", {{"cb1hs2nt", 1}}, Hand("K3", "AK42", "AJ32", "K93"), "1S P", "2NT"},
         {"SA", {{"chbSplinter", 0}}, Hand("J32", "AK54", "2", "K5432"), "1H P", "3H"},
         {"SA", {{"chbSzwajcarska", 1}}, Hand("J3", "AK54", "K32", "K543"), "1H P", "4C"},
         // Competition: overcalls from four cards, the take-out double, Michaels, the negative double.
@@ -174,6 +183,10 @@ TEST_F(SystemCalls, OptionsChangeTheirCalls) {
         {"SA", {}, Hand("AQ2", "K54", "K4", "KJ932"), "1H", "1NT"},
         {"SA", {{"cbLD1nt", 1}}, Hand("2", "54", "KQ932", "AJ932"), "1H", "1NT"},
         {"SA", {{"cbLD1nt2x", 1}}, Hand("AQ32", "KJ54", "32", "932"), "1NT", "2C"},
+        {"SA", {}, Hand("AQ32", "K54", "K432", "32"), "1D 3C", "X"},
+        {"SA", {{"cbDblNeg", 1}}, Hand("AQ32", "K54", "K432", "32"), "1D 3C", "P"},
+        {"SA", {{"chbDblObj", 0}}, Hand("AKQ32", "AK54", "K4", "32"), "1C", "1S"},
+        {"SA", {}, Hand("AKQ32", "AK54", "K4", "32"), "1C", "X"},
         // Lebensohl: two no trump asks for clubs with a weak hand.
         {"SA", {}, Hand("32", "54", "Q32", "QJ9643"), "1NT 2S", "2NT"},
         {"SA", {{"chbLebensohl", 0}}, Hand("32", "54", "Q32", "QJ9643"), "1NT 2S", "P"},
