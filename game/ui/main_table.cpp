@@ -33,10 +33,7 @@ void TfMain::CreateTable() {
 }
 
 void TfMain::SeatLocalPerson() {
-    for (const SeatRecord& seat : game_.Seats) {
-        if (seat.Kind == PlayerKind::LocalHuman) return;
-    }
-    if (PlayerRoster().PlayerCount() == 0) return;
+    if (seatsRestored_ || PlayerRoster().PlayerCount() == 0) return;
     game_.Seats[kSouth].Kind = PlayerKind::LocalHuman;
     game_.Seats[kSouth].PersonId = -1;
 }

@@ -262,7 +262,10 @@ void TfMain::ReadSettingsFile() {
             MusicOn = settings.MusicOn;
             if (settings.DialogFolder && !settings.DialogFolder->empty())
                 GameDialogFolder = *settings.DialogFolder;
-            if (settings.Seats) RestoreSeats(*settings.Seats, game_);
+            if (settings.Seats) {
+                RestoreSeats(*settings.Seats, game_);
+                seatsRestored_ = true;
+            }
         }
     }
     LimitPictureSets(FaceSet, BackSet, ColourSet);

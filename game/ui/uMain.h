@@ -235,7 +235,7 @@ class TfMain : public QMainWindow {
     void CreateMenus();
     void CreateTableControls();
     void CreateTable();
-    // Until the seating is built: the first local person sits at S when no seat holds one.
+    // On a first start (no seats kept in the settings file) the first local person sits at S.
     void SeatLocalPerson();
     void FillGridCaptions();
     void ReadViewSettings();
@@ -272,6 +272,7 @@ class TfMain : public QMainWindow {
     TfAbout* about_ = nullptr;
     bool shown_ = false;
     bool engineReported_ = false;
+    bool seatsRestored_ = false;  // the settings file gave the four seats
     std::unique_ptr<TableWindowPorts> tablePorts_;
     std::unique_ptr<TableController> table_;
     CardImages cardImages_;

@@ -279,6 +279,34 @@ TEST_F(GameWindow, SavedSettingsAreRestoredAndLimited) {
     EXPECT_EQ(main.Game().Seats[kWest].Kind, PlayerKind::LocalHuman);
 }
 
+TEST_F(GameWindow, TheFirstPersonSitsAtSouthOnlyWhenNoSeatsWereKept) {
+    SettingsFile settings;
+    std::array<SeatRecord, kSeatCount> seats;
+    for (int seat = 0; seat < kSeatCount; ++seat) seats[seat].Seat = SeatIndex(seat);
+    settings.Seats = seats;
+    const std::vector<uint8_t> fourComputers = EncodeSettingsFile(settings);
+    struct Case {
+        const char* name;
+        std::optional<std::string> settingsFile;
+        PlayerKind south;
+    };
+    for (const Case& c :
+         {Case{"no settings file", std::nullopt, PlayerKind::LocalHuman},
+          Case{"a file without seats", std::string(fourComputers.begin(), fourComputers.begin() + 40),
+               PlayerKind::LocalHuman},
+          Case{"four computers kept", std::string(fourComputers.begin(), fourComputers.end()),
+               PlayerKind::Computer}}) {
+        fs::remove(windowsFolder_ / "zarna3.ini");
+        if (c.settingsFile) WriteSettingsFile("zarna3.ini", *c.settingsFile);
+        WriteSettingsFile("osoba3.cfg", "Ania\r\n3\r\n");
+        StartGame();
+        EXPECT_EQ(program_->Main()->Game().Seats[kSouth].Kind, c.south) << c.name;
+        for (SeatIndex seat : {kWest, kNorth, kEast})
+            EXPECT_EQ(program_->Main()->Game().Seats[seat].Kind, PlayerKind::Computer) << c.name;
+        program_.reset();
+    }
+}
+
 TEST_F(GameWindow, DamagedSettingsAndPersonsAreReportedKeptAsideAndDefaultsApply) {
     WriteSettingsFile("zarna3.ini", std::string(39, '\0') + std::string(1, '\x09') + "abc");
     WriteSettingsFile("osoba3.cfg", "Ania\r\n12\r\n");
