@@ -89,7 +89,6 @@ QImage CardsSheet() {
 QImage TableSheet(int colourSet, int faceSet, int back) {
     const int W = 1280, H = 960;
     const double sx = W / 800.0, sy = H / 600.0;
-    const art::ColourSet& set = ColourSetStyle(colourSet);
     const art::ColourSet& view = ColourSetStyle(colourSet <= 6 ? colourSet : 1);
     QImage sheet(W, H, QImage::Format_RGB32);
     QPainter p(&sheet);

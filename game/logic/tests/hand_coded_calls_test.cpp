@@ -94,7 +94,8 @@ protected:
         std::string descriptions;
         for (int n = 1; n <= kDescriptionTableSpec.MaxIndex; ++n) {
             const std::string number = std::to_string(n);
-            descriptions += "[" + std::string(3 - number.size(), '0') + number + "]#" + number + "\r\n";
+            descriptions += '[';
+            descriptions.append(3 - number.size(), '0').append(number).append("]#").append(number).append("\r\n");
         }
         Write("opisy.txt", descriptions);
         Write("odzywki.txt", "");
@@ -119,7 +120,7 @@ protected:
         for (const Case& c : cases) {
             const BidRecord call = Prepare(c)->ChooseCall();
             EXPECT_EQ(test::CallsText(std::array{CallPair{call.Level, call.Strain}}), c.call) << c.name;
-            EXPECT_EQ(call.Explanation, "#" + std::to_string(c.description)) << c.name;
+            EXPECT_EQ(call.Explanation, '#' + std::to_string(c.description)) << c.name;
         }
     }
 

@@ -77,8 +77,9 @@ std::optional<int> TurnFrame(const GameState& game) {
 }
 
 std::string CallCode(const BidRecord& call) {
-    if (IsBid(call)) return "#" + std::to_string(call.Level) + std::to_string(int(call.Strain));
-    return "#8" + std::to_string(int(call.Strain));
+    std::string code = IsBid(call) ? std::string{'#', char('0' + call.Level)} : std::string("#8");
+    code += char('0' + call.Strain);
+    return code;
 }
 
 HistoryCell CellOfCall(std::optional<SeatIndex> dealer, int callIndex) {

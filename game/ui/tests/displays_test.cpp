@@ -480,8 +480,9 @@ TEST_F(Displays, APersonPlaysAWholeDealAgainstThreeComputersThroughTheWindow) {
         } else {
             ClickBidBox(main, 7, 1);
         }
-        if (main.Phase() == GamePhase::Auction && main.Game().Auction.Count > 0)
+        if (main.Phase() == GamePhase::Auction && main.Game().Auction.Count > 0) {
             ASSERT_GT(main.Game().Auction.Count, calls);
+        }
     }
 
     // a legal card of the hand on turn, clicked on the table; a full trick collected with Enter
