@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "game/logic/call_legality.h"
+#include "game/logic/ohstlic.h"
+
 namespace zarna {
 namespace {
 
@@ -31,21 +34,12 @@ bool HasBid(std::span<const BidRecord> calls) {
 
 BidBoxState ComputeBidBox(const BidList& auction) {
     BidBoxState state;
-    const auto calls = auction.Entries();
-    for (const BidRecord& call : calls) {
+    for (const BidRecord& call : auction.Entries()) {
         if (IsBid(call)) state.LastBidIndex = CellIndex(call);
     }
-    // Walk back over the calls since the last bid.
-    int passes = 0, doubles = 0, redoubles = 0;
-    int i = static_cast<int>(calls.size()) - 1;
-    for (; i >= 0 && !IsBid(calls[i]); --i) {
-        if (calls[i].Strain == kPass) ++passes;
-        if (calls[i].Strain == kDouble) ++doubles;
-        if (calls[i].Strain == kRedouble) ++redoubles;
-    }
-    if (i < 0) return state;
-    state.DoubleAllowed = doubles == 0 && redoubles == 0 && (passes == 0 || passes == 2);
-    state.RedoubleAllowed = doubles >= 1 && redoubles == 0 && (passes == 0 || passes == 2 || passes == 4);
+    const AuctionPairs pairs = AuctionPairsOf(auction);
+    state.DoubleAllowed = IsLegalCall(pairs.Entries(), CallPair{0, kDouble});
+    state.RedoubleAllowed = IsLegalCall(pairs.Entries(), CallPair{0, kRedouble});
     return state;
 }
 
@@ -71,11 +65,10 @@ CallVerdict CheckCall(const BidList& auction, const BidRecord& call) {
         return CallVerdict::NotACall;
     }
     if (AuctionOutcomeOf(auction) != AuctionOutcome::Continues) return CallVerdict::AuctionOver;
-    const BidBoxState box = ComputeBidBox(auction);
-    if (IsBid(call)) return CellIndex(call) > box.LastBidIndex ? CallVerdict::Legal : CallVerdict::TooLow;
-    if (call.Strain == kDouble && !box.DoubleAllowed) return CallVerdict::DoubleRefused;
-    if (call.Strain == kRedouble && !box.RedoubleAllowed) return CallVerdict::RedoubleRefused;
-    return CallVerdict::Legal;
+    const CallPair pair{IsBid(call) ? call.Level : uint8_t(0), call.Strain};
+    if (IsLegalCall(AuctionPairsOf(auction).Entries(), pair)) return CallVerdict::Legal;
+    if (IsBid(call)) return CallVerdict::TooLow;
+    return call.Strain == kDouble ? CallVerdict::DoubleRefused : CallVerdict::RedoubleRefused;
 }
 
 AuctionOutcome AuctionOutcomeOf(const BidList& auction) {
