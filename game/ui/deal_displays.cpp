@@ -7,6 +7,7 @@
 #include "game/components/GOkno.h"
 #include "game/components/fonts.h"
 #include "game/ui/card_images.h"
+#include "game/ui/compass_rose.h"
 #include "game/ui/core/table_displays.h"
 #include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
@@ -122,7 +123,7 @@ QImage DealDisplays::PersonPicture(int number) const {
 }
 
 void DealDisplays::UpdateTurnIndicator() {
-    if (std::optional<int> frame = TurnFrame(main_.Game())) main_.bmRoza->SetBmTlo(main_.RoseFrames[*frame]);
+    if (std::optional<int> frame = TurnFrame(main_.Game())) main_.Rose->ShowFrame(*frame);
     main_.pRoza->show();
     main_.bmRoza->update();
 }
@@ -238,6 +239,12 @@ void DealDisplays::FillPlayHistory() {
     gRozgrywka->SetSelection(gRozgrywka->Col(), std::max(1, tricks));
     if (main_.pRozgrywka->isVisible()) gRozgrywka->update();
     lAtu->setText(Ui(ContractLabel(game)));
+}
+
+void DealDisplays::ScrollPlayHistoryToLastTrick() {
+    const int tricks = std::min<int>(main_.Game().Tricks.Count, TrickList::kCapacity);
+    if (tricks > 0) gRozgrywka->SetTopRow(tricks);
+    gRozgrywka->update();
 }
 
 void DealDisplays::pRozgrywkaResize() {
