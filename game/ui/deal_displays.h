@@ -29,6 +29,8 @@ class DealDisplays : public QObject {
     void UpdatePlayerPanels();
     void FillBiddingHistory();
     void FillPlayHistory();
+    // The play history's row of the last completed trick at the top, repainted.
+    void ScrollPlayHistoryToLastTrick();
     void gLicytacjaMouseMove(QPoint pos, QPoint globalPos);
     void pRozgrywkaResize();
     void gRozgrywkaDrawCell(QPainter& painter, int col, int row, const QRect& rect);

@@ -4,6 +4,7 @@
 
 #include "game/ui/core/screen_scale.h"
 #include "game/ui/core/uStale.h"
+#include "game/ui/deal_displays.h"
 #include "game/ui/uMain.h"
 #include "game/ui/ui_text.h"
 
@@ -232,6 +233,7 @@ void TfMain::ShowPlayLayout() {
         gKarty->SetSelection(1, 0);
         pKarty->raise();
     }
+    displays_->ScrollPlayHistoryToLastTrick();
 }
 
 void TfMain::ShowScoreLayout() {

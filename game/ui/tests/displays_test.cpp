@@ -168,6 +168,10 @@ TEST_F(Displays, ThePlayHistoryAfterAFewTricks) {
     int panelTricks = 0;
     for (QLabel* label : displays.lewy) panelTricks += label->text().toInt();
     EXPECT_EQ(panelTricks, 2 * 3);
+    // laid out again, the play history opens at the last trick
+    displays.gRozgrywka->SetTopRow(1);
+    main.mWidok2D->trigger();
+    EXPECT_EQ(displays.gRozgrywka->TopRow(), 3);
     SaveScreenshot(*main.pRozgrywka, "play_history");
 }
 
