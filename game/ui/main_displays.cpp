@@ -24,6 +24,7 @@ void TfMain::CreateDisplays() {
 void TfMain::SetPersonDialogs(TfPersonalia* personalia, TfIkony* chooser) {
     displays_->SetPictureChooser(chooser);
     seating_->SetPersonDialogs(personalia, chooser);
+    personalia_ = personalia;
     if (personalia) {
         personalia->SetPictureChooser(chooser);
         personalia->SetLobby(lobby_);

@@ -24,6 +24,7 @@ class MenuCommands : public QObject {
     explicit MenuCommands(TfMain& main);
 
     void SetDialogs(TfKonwencja* conventions, TfRozdawanie* dealEntry);
+    TfKonwencja* Conventions() const { return conventions_; }
     // After the settings are read: the music is tested and started, the test menu shows in debug mode.
     void ApplySettings();
     void ApplyLanguageTexts(const LanguageTable& texts);

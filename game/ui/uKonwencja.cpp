@@ -249,6 +249,12 @@ void TfKonwencja::BuildPages(const TextTable& names) {
 QComboBox* TfKonwencja::Combo(size_t byte) const { return qobject_cast<QComboBox*>(Options[byte]); }
 QCheckBox* TfKonwencja::Check(size_t byte) const { return qobject_cast<QCheckBox*>(Options[byte]); }
 
+void TfKonwencja::SetFontColour(QColor colour) {
+    GOkno1->SetFontColor(colour);
+    bOK->SetFontColor(colour);
+    GOkno1->RebuildFrame = true;
+}
+
 void TfKonwencja::ApplyLanguageTexts(const LanguageTable& texts) {
     GOkno1->SetCaption(Ui(texts.Text(54)));
     setWindowTitle(GOkno1->Caption());

@@ -27,6 +27,8 @@ class TfKonwencja : public QDialog {
     // `block` is the game's live block; `names` the conventions name table ("konw.txt").
     TfKonwencja(ConventionBlock& block, DataFilePaths paths, const TextTable& names, QWidget* parent = nullptr);
 
+    // The colour set's font colour for the frame's caption and the OK button.
+    void SetFontColour(QColor colour);
     // The captions the language file gives the dialog.
     void ApplyLanguageTexts(const LanguageTable& texts);
 

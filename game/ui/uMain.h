@@ -270,6 +270,7 @@ class TfMain : public QMainWindow {
     ScoreSheetWindow* scoreSheet_ = nullptr;
     TfSiec* lobby_ = nullptr;
     TfAbout* about_ = nullptr;
+    TfPersonalia* personalia_ = nullptr;
     bool shown_ = false;
     bool engineReported_ = false;
     bool seatsRestored_ = false;  // the settings file gave the four seats

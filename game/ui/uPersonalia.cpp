@@ -58,6 +58,12 @@ TfPersonalia::TfPersonalia(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     connect(bOK, &QAbstractButton::clicked, this, &TfPersonalia::bOKClick);
 }
 
+void TfPersonalia::SetFontColour(QColor colour) {
+    GOkno1->SetFontColor(colour);
+    bOK->SetFontColor(colour);
+    GOkno1->RebuildFrame = true;
+}
+
 void TfPersonalia::ShowPicture(uint8_t number) {
     PictureNumber = number;
     iZdjecie->setPixmap(chooser_ ? QPixmap::fromImage(chooser_->Picture(number)) : QPixmap());

@@ -28,6 +28,8 @@ class TfPersonalia : public QDialog {
     void SetPictureChooser(TfIkony* chooser) { chooser_ = chooser; }
     void SetLobby(TfSiec* lobby) { lobby_ = lobby; }
 
+    // The colour set's font colour for the frame's caption and the button.
+    void SetFontColour(QColor colour);
     // Shows the picture of a picture number.
     void ShowPicture(uint8_t number);
     void bOKClick();

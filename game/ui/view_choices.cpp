@@ -2,9 +2,12 @@
 // colour set, which gives the windows their textures, the rose its frames and the table its cloth.
 #include <QLabel>
 
+#include "game/ui/menu_commands.h"
 #include "game/ui/uAbout.h"
+#include "game/ui/uKonwencja.h"
 #include "game/ui/uMain.h"
 #include "game/ui/uMessage.h"
+#include "game/ui/uPersonalia.h"
 #include "platform/data_path.h"
 
 namespace zarna {
@@ -120,6 +123,8 @@ void TfMain::ApplyColourSet() {
         about_->SetFontColour(colour);
         about_->GOkno1->RebuildFrame = true;
     }
+    if (personalia_) personalia_->SetFontColour(colour);
+    if (TfKonwencja* conventions = Commands->Conventions()) conventions->SetFontColour(colour);
 }
 
 }  // namespace zarna

@@ -12,8 +12,11 @@
 #include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/tests/shell_test_support.h"
+#include "game/ui/deal_displays.h"
 #include "game/ui/uAbout.h"
+#include "game/ui/uKonwencja.h"
 #include "game/ui/uMessage.h"
+#include "game/ui/uPersonalia.h"
 #include "game/ui/uWineta.h"
 #include "game/ui/window_shells.h"
 #include "platform/cp1250.h"
@@ -320,6 +323,32 @@ TEST_F(GameWindow, DamagedSettingsAndPersonsAreReportedKeptAsideAndDefaultsApply
     EXPECT_EQ(main.View3D, 1);
     EXPECT_EQ(PlayerRoster().PlayerCount(), 0);
     EXPECT_EQ(personalDataFlows_, 1);
+}
+
+TEST_F(GameWindow, AColourSetGivesItsFontColourToTheWindowsAndDialogs) {
+    StartGame();
+    TfMain& main = *program_->Main();
+    main.mKolory[1]->trigger();  // "Zestaw &2": the second font colour of "view.cfg"
+    const QColor colour(14, 24, 62);
+    const DealDisplays& displays = main.Displays();
+    const struct {
+        const char* name;
+        QColor shown;
+    } cases[] = {
+        {"pRozgrywka", main.pRozgrywka->FontColor()},
+        {"lAtu", displays.lAtu->palette().color(QPalette::WindowText)},
+        {"lewyNS", displays.lewyNS->palette().color(QPalette::WindowText)},
+        {"lewyWE", displays.lewyWE->palette().color(QPalette::WindowText)},
+        {"przycisk", main.przycisk->FontColor()},
+        {"message box", program_->Message()->pMessage->FontColor()},
+        {"message box OK", program_->Message()->bOK->FontColor()},
+        {"about box", program_->About()->GOkno1->FontColor()},
+        {"personal data", program_->Personalia()->GOkno1->FontColor()},
+        {"personal data OK", program_->Personalia()->bOK->FontColor()},
+        {"conventions", program_->Conventions()->GOkno1->FontColor()},
+        {"conventions OK", program_->Conventions()->bOK->FontColor()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, colour) << c.name;
 }
 
 TEST_F(GameWindow, ServerDumpIsDeletedAtExitUnlessDebugging) {
