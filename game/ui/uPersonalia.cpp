@@ -27,7 +27,8 @@ void ShowNetError(const char* error) {
 
 TfPersonalia::TfPersonalia(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("fPersonalia");
-    GOkno1 = MakeDialogFrame(*this, "Dane osobowe", kSize, kSize, 13);
+    // DejaVu Sans runs wider than the Arial the frame was sized for: 11 pixels keep the caption whole
+    GOkno1 = MakeDialogFrame(*this, "Dane osobowe", kSize, kSize, 11);
     GOkno1->OnClosing = [this] {
         GOkno1->show();  // the frame's close button hid the frame
         CloseIfSomeoneIsThere();
