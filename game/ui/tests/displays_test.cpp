@@ -449,23 +449,6 @@ TEST_F(PersonalData, EditingAConnectedPersonClosesItsOldClient) {
 namespace zarna {
 namespace {
 
-// The window point at which a click hits this card of the hand at a screen position; none when no
-// visible part of it is found.
-std::optional<QPoint> PointOnCard(TfMain& main, int position, CardList& hand, int n) {
-    const TableGeometry geometry = main.Geometry();
-    const RefRect rect = geometry.CardRectInHand(position, hand, n, true);
-    const CardEntry card = hand.Cards[n - 1];
-    for (int y = rect.Y1 + 3; y < rect.Y2; y += 8) {
-        for (int x = rect.X1 + 2; x < rect.X2; x += 4) {
-            const QPoint point(main.ScaleX(x), main.ScaleY(y));
-            const TableController::TableHit hit = main.TableHitAt(point);
-            const std::optional<CardEntry> found = position == kTopPosition ? hit.TopCard : hit.BottomCard;
-            if (found && SameCard(*found, card)) return point;
-        }
-    }
-    return std::nullopt;
-}
-
 TEST_F(Displays, APersonPlaysAWholeDealAgainstThreeComputersThroughTheWindow) {
     TfMain& main = Start("Ania\r\n3\r\n");
     ASSERT_EQ(main.Game().Seats[kSouth].Kind, PlayerKind::LocalHuman);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "game/logic/plain_message.h"
+#include "game/ui/core/table_geometry.h"
 #include "game/ui/uMain.h"
 #include "game/ui/uMessage.h"
 #include "platform/cp1250.h"
@@ -15,6 +16,21 @@
 namespace zarna {
 
 namespace fs = std::filesystem;
+
+std::optional<QPoint> PointOnCard(TfMain& main, int position, CardList& hand, int n) {
+    const TableGeometry geometry = main.Geometry();
+    const RefRect rect = geometry.CardRectInHand(position, hand, n, true);
+    const CardEntry card = hand.Cards[n - 1];
+    for (int y = rect.Y1 + 3; y < rect.Y2; y += 8) {
+        for (int x = rect.X1 + 2; x < rect.X2; x += 4) {
+            const QPoint point(main.ScaleX(x), main.ScaleY(y));
+            const TableController::TableHit hit = main.TableHitAt(point);
+            const std::optional<CardEntry> found = position == kTopPosition ? hit.TopCard : hit.BottomCard;
+            if (found && SameCard(*found, card)) return point;
+        }
+    }
+    return std::nullopt;
+}
 
 BoxAnswers::BoxAnswers(std::vector<int> keys) : keys_(std::move(keys)) {
     timer_.setInterval(5);

@@ -1,9 +1,11 @@
 // A game program started in temporary program and settings folders, with its boxes answered by keys.
 #pragma once
 
+#include <QPoint>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,13 @@
 #include "game/ui/game_program.h"
 
 namespace zarna {
+
+class TfMain;
+struct CardList;
+
+// The window point at which a click hits card n of the hand at a screen position (the hand sorted as
+// drawn); none when no visible part of it is found.
+std::optional<QPoint> PointOnCard(TfMain& main, int position, CardList& hand, int n);
 
 // Answers the modal boxes as they come up, one key each (Qt::Key_Return, Qt::Key_Escape), and keeps
 // the caption and text of each game message box it answered.
