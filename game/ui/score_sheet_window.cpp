@@ -133,10 +133,15 @@ void ScoreSheetWindow::pPunktacjaResize() {
 }
 
 void ScoreSheetWindow::Refresh() {
+    // the paint box fills the box's room inside its frame and is taller only when the lines need it,
+    // so the scroll bar shows exactly when there is something to scroll
     const int lineHeight = QFontMetrics(SheetFont()).height();
-    const int needed = std::max(Page().Rows * lineHeight, sbPunktacja->height() - 1);
-    const int width = sbPunktacja->viewport()->width();
-    if (pbPunktacja->size() != QSize(width, needed)) pbPunktacja->resize(width, needed);
+    const QSize room = sbPunktacja->maximumViewportSize();
+    const int lines = Page().Rows * lineHeight;
+    const bool scrolls = lines > room.height();
+    const int width = room.width() - (scrolls ? sbPunktacja->verticalScrollBar()->sizeHint().width() : 0);
+    const QSize size(width, std::max(lines, room.height()));
+    if (pbPunktacja->size() != size) pbPunktacja->resize(size);
     pbPunktacja->update();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include "game/table/card_rules.h"
@@ -231,9 +232,11 @@ TEST_F(Displays, TheScoreSheetsButtonAfterADealAndAtTheEndOfTheRubber) {
         std::vector<DealRecord> History;
         QString Caption;
         bool Total;
+        bool Scrolls;
     } cases[] = {
-        {{Scored(2, kSpades, true, 60, 0)}, "&Kolejne rozdanie", false},
-        {{Scored(4, kHearts, true, 120, 0), Scored(3, kNoTrump, true, 100, 0)}, "&Koniec robra", true},
+        {std::vector<DealRecord>(60, Scored(4, kSpades, false, 0, 0)), "&Kolejne rozdanie", false, true},
+        {{Scored(2, kSpades, true, 60, 0)}, "&Kolejne rozdanie", false, false},
+        {{Scored(4, kHearts, true, 120, 0), Scored(3, kNoTrump, true, 100, 0)}, "&Koniec robra", true, false},
     };
     for (const Case& c : cases) {
         main.History() = c.History;
@@ -245,7 +248,9 @@ TEST_F(Displays, TheScoreSheetsButtonAfterADealAndAtTheEndOfTheRubber) {
         const bool total =
             std::any_of(page.Texts.begin(), page.Texts.end(), [](const SheetText& t) { return t.Total; });
         EXPECT_EQ(total, c.Total);
-        EXPECT_GE(main.ScoreWindow().pbPunktacja->height(), main.ScoreWindow().sbPunktacja->height() - 1);
+        const QScrollArea* box = main.ScoreWindow().sbPunktacja;
+        EXPECT_GE(main.ScoreWindow().pbPunktacja->height(), box->maximumViewportSize().height());
+        EXPECT_EQ(box->verticalScrollBar()->maximum() > 0, c.Scrolls) << c.History.size() << " deals";
     }
     SaveScreenshot(*main.pPunktacja, "score_sheet_rubber");
 
