@@ -94,7 +94,9 @@ class RubberPlaytest : public GameWindowTest, public ::testing::WithParamInterfa
         return QString("playtest-%1x%2-%3-%4").arg(screen.width()).arg(screen.height()).arg(GetParam().name, phase);
     }
     void Shot(TfMain& main, const char* phase) {
-        if (shots_.insert(phase).second) SaveScreenshot(ScreenPicture(main), Name(phase));
+        if (!shots_.insert(phase).second) return;
+        QApplication::processEvents();  // the layouts' pending work, as a person would see it
+        SaveScreenshot(ScreenPicture(main), Name(phase));
     }
 
     // The call the bid hint proposes, clicked in the bid box.
