@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "game/table/card_rules.h"
@@ -48,6 +49,8 @@ class BoxDesk {
     }
     void Plan(int key, QString screenshot = {}) { planned_.push_back({key, std::move(screenshot)}); }
     std::vector<std::string> Seen;
+    // The screenshot's name for a box of this caption that comes up unplanned; empty for none.
+    std::function<QString(const QString& caption)> ShotOf = [](const QString&) { return QString(); };
 
   private:
     void Tick() {
@@ -57,6 +60,7 @@ class BoxDesk {
         auto [key, screenshot] = planned_.empty() ? std::pair{int(Qt::Key_Return), QString()} : planned_.front();
         if (!planned_.empty()) planned_.pop_front();
         if (auto* message = qobject_cast<TfMessage*>(box)) {
+            if (screenshot.isEmpty()) screenshot = ShotOf(message->pMessage->Caption());
             std::string text = message->pMessage->Caption().toStdString() + ":";
             for (QLabel* line : {message->l1, message->l2, message->l3, message->l4, message->l5})
                 if (!line->text().isEmpty()) text.append(" ").append(line->text().toStdString());
@@ -160,6 +164,12 @@ TEST_P(RubberPlaytest, APersonPlaysARubberAgainstThreeComputers) {
     (GetParam().view3D ? main.mWidok3D : main.mWidok2D)->trigger();
     main.mKolory[GetParam().colourSet - 1]->trigger();
     BoxDesk boxes(main);
+    boxes.ShotOf = [this](const QString& caption) {
+        const char* phase = caption == "Koniec licytacji"   ? "auction-result"
+                            : caption == "Koniec rozgrywki" ? "deal-result"
+                                                            : nullptr;
+        return phase && shots_.insert(phase).second ? Name(phase) : QString();
+    };
     ASSERT_EQ(main.Game().Seats[kSouth].Kind, PlayerKind::LocalHuman);
     Shot(main, "seating");
     QTest::mouseClick(main.przycisk, Qt::LeftButton);
