@@ -215,7 +215,8 @@ void DealDisplays::gLicytacjaMouseMove(QPoint pos, QPoint globalPos) {
     const BidList& auction = main_.Game().Auction;
     const bool exists = UndoCallNumber >= 1 && UndoCallNumber <= auction.Count;
     main_.mCofnijLicytacje->setEnabled(exists);
-    const QString text = exists ? Ui(auction.Calls[UndoCallNumber - 1].Explanation) : QString();
+    // A rule's explanation starts with a blank before its first part.
+    const QString text = exists ? Ui(auction.Calls[UndoCallNumber - 1].Explanation).trimmed() : QString();
     if (text.isEmpty()) {
         QToolTip::hideText();
         lastHint_.clear();
