@@ -19,7 +19,7 @@ constexpr int32_t kBestStart = 100'000'000;
 // The bounds each root candidate is valued with.
 constexpr int32_t kRootBound = 1'000'000;
 constexpr int64_t kInfinity = int64_t{1} << 40;
-constexpr int32_t kEntryPenaltyPerWinner = 199;
+constexpr int32_t kEntryPenalty = 199;
 constexpr uint64_t kNodesBetweenClockChecks = 1024;
 constexpr uint32_t kAllSuitRanks = 0x1FFF;
 
@@ -186,13 +186,16 @@ uint64_t CardSearch::PositionKey() const {
     return key | uint64_t(leader_) << 52 | uint64_t(rootSideTricks_) << 54 | uint64_t(tricksToGo_) << 58;
 }
 
+// Charged once, however many of the partner's sure winners the hand on lead cannot reach: counted per
+// winner it would outweigh a trick, and the search would give up the lead, its last side card or a
+// partner's winner to be rid of it.
 int32_t CardSearch::EntryPenalty() const {
     if (!RootSide(leader_)) return 0;
     const uint64_t lead = hands_[leader_];
     const uint64_t partner = hands_[(leader_ + 2) & 3];
     const uint64_t left = hands_[(leader_ + 1) & 3];
     const uint64_t right = hands_[(leader_ + 3) & 3];
-    int winners = 0;
+    bool stranded = false;
     bool entry = false;
     for (int suit = 0; suit < kSuits; ++suit) {
         const uint32_t partnerRanks = SuitRanks(partner, suit);
@@ -202,11 +205,12 @@ int32_t CardSearch::EntryPenalty() const {
         const bool leadHoldsOnlyTrumps = !SuitRanks(lead, suit) && !(lead & ~(SuitMask(suit) | trumpMask_));
         if (ruffed || leadHoldsOnlyTrumps) continue;
         const int barrier = HighestRank(SuitRanks(lead | left | right, suit));
-        const int sureWinners = std::popcount(partnerRanks >> (barrier + 1));
-        if (sureWinners > 0 && SuitRanks(lead, suit)) entry = true;
-        winners += sureWinners;
+        if (partnerRanks >> (barrier + 1)) {
+            stranded = true;
+            if (SuitRanks(lead, suit)) entry = true;
+        }
     }
-    return entry ? 0 : -kEntryPenaltyPerWinner * winners;
+    return stranded && !entry ? -kEntryPenalty : 0;
 }
 
 // All in modulo 2^32, as 32-bit values wrap.

@@ -54,6 +54,16 @@ TEST(SearchRoot, PositionCheckedByHand) {
     EXPECT_EQ(toTheEnd.answer.value, 290);
 }
 
+// S leads the ace of hearts, one trick deep, and W and N, void, discard. N keeps its spades: S's strength
+// 4 * (12 + 11) = 92, N's 4 * (13 + 12) = 100, E's and W's cards -15 - 9, 10 * (2 + 1 - 13), one trick,
+// and -199 for N's sure spades, which S on lead cannot reach: 69. Charged per winner they would cost 398.
+TEST(SearchRoot, WinnersOutOfReachCostOnceHoweverMany) {
+    const EngineGame game = WithTrick(Hands("AK...2", ".32.4.", ".AKQ..", "..32.3"), kNoTrump, 2, {});
+    const Searched result = Search(game, 1, {}, 2);
+    EXPECT_EQ(result.card, Card("HA"));
+    EXPECT_EQ(result.answer.value, 69);
+}
+
 TEST(SearchRoot, OneCandidateOrTheLowestCardRuleDecidesWithoutSearch) {
     struct Case {
         const char* what;

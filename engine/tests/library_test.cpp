@@ -62,23 +62,36 @@ class CurrentFolder {
     std::filesystem::path previous_;
 };
 
-TEST(Library, LoadsByAbsolutePathAndAnswersThroughItsElevenFunctions) {
-    const std::string path = std::string(ZARNA_PROGRAM_DIR) + "/liblewomat.so";
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    Exports engine{};
-    Bind(library, "CreateGame", engine.CreateGame);
-    Bind(library, "GiveCard", engine.GiveCard);
-    Bind(library, "SetTrumphColor", engine.SetTrumphColor);
-    Bind(library, "SetBeginner", engine.SetBeginner);
-    Bind(library, "SetTurn", engine.SetTurn);
-    Bind(library, "PutCardOnTable", engine.PutCardOnTable);
-    Bind(library, "FindBestMove", engine.FindBestMove);
-    Bind(library, "GetProgress", engine.GetProgress);
-    Bind(library, "SetContractPlayer", engine.SetContractPlayer);
-    Bind(library, "HowMuchWillWeTake", engine.HowMuchWillWeTake);
-    Bind(library, "BrakeFindingBestMove", engine.BrakeFindingBestMove);
+// The built library, opened by absolute path with its eleven functions bound by name.
+class Library : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string path = std::string(ZARNA_PROGRAM_DIR) + "/liblewomat.so";
+        library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library_, nullptr) << dlerror();
+        Bind(library_, "CreateGame", engine.CreateGame);
+        Bind(library_, "GiveCard", engine.GiveCard);
+        Bind(library_, "SetTrumphColor", engine.SetTrumphColor);
+        Bind(library_, "SetBeginner", engine.SetBeginner);
+        Bind(library_, "SetTurn", engine.SetTurn);
+        Bind(library_, "PutCardOnTable", engine.PutCardOnTable);
+        Bind(library_, "FindBestMove", engine.FindBestMove);
+        Bind(library_, "GetProgress", engine.GetProgress);
+        Bind(library_, "SetContractPlayer", engine.SetContractPlayer);
+        Bind(library_, "HowMuchWillWeTake", engine.HowMuchWillWeTake);
+        Bind(library_, "BrakeFindingBestMove", engine.BrakeFindingBestMove);
+    }
+    void TearDown() override {
+        if (library_) dlclose(library_);
+    }
 
+    Exports engine{};
+
+  private:
+    void* library_ = nullptr;
+};
+
+TEST_F(Library, LoadsByAbsolutePathAndAnswersThroughItsElevenFunctions) {
     const testing::ScratchFolder folder;
     const CurrentFolder inFolder(folder.Path());
     EvalParams weights;
@@ -104,7 +117,49 @@ TEST(Library, LoadsByAbsolutePathAndAnswersThroughItsElevenFunctions) {
     EXPECT_GE(tricks, 0);
     EXPECT_LE(tricks, 4);
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(moves[i] >= 0 && moves[i] % 256 < 4 && moves[i] / 256 < 13) << i;
-    dlclose(library);
+}
+
+// Spades are trumps and S declares. In the first two N holds a long run of diamonds that no one can lead
+// to: it must not tempt S into giving up a trick.
+TEST_F(Library, PlayOutTakesEveryTrickOfPlainEndings) {
+    struct Case {
+        const char* what;
+        const char* north;
+        const char* east;
+        const char* south;
+        const char* west;
+        int32_t leader;
+        const char* led;  // by the leader, or nullptr
+        int32_t tricks;
+        const char* firstCard;
+    } cases[] = {
+        {"S draws E's last trump, then cashes", "..AKQJT98765.", "4...KQJT98765", "AKQJT98.AKQ..",
+         ".JT987654..A3", 2, nullptr, 10, "SA"},
+        {"S ruffs E's king rather than throw a heart", "..KQJT98765.", "...QJT98765", "AKQJT98.KQ..",
+         ".JT98765..A3", 1, "CK", 9, "SA"},
+        {"five cards: the ace of trumps before the hearts", "..AKQJT.", "2...KQJT", "AKQ.AK..", ".QJT9..A", 2,
+         nullptr, 5, "SA"},
+        {"N ruffs S's small heart, then cashes its diamonds", "Q..AKQ.", ".KQ..32", "AK.A2..", ".J.J.54", 2,
+         nullptr, 4, "HA"},
+    };
+    const testing::ScratchFolder folder;
+    const CurrentFolder inFolder(folder.Path());
+    folder.Write("params.txt", "a 10 b 20 c 200 d 10 e 0 f 0 g 5 h 1 i 10 j 4 k -10 l -3");
+    for (const Case& c : cases) {
+        EngineGame game = testing::Hands(c.north, c.east, c.south, c.west);
+        game.Trump = 3;
+        game.Leader = c.leader;
+        if (c.led) {
+            game.CardsOnTable = 1;
+            game.Table[c.leader] = testing::Card(c.led);
+        }
+        testing::LoadPosition(engine, game, 2);
+        int32_t tricks = -1;
+        int32_t moves[53] = {};
+        engine.HowMuchWillWeTake(&tricks, moves);
+        EXPECT_EQ(tricks, c.tricks) << c.what;
+        EXPECT_EQ(moves[0], EncodeMove(testing::Card(c.firstCard))) << c.what;
+    }
 }
 
 }  // namespace

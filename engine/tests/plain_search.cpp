@@ -205,7 +205,7 @@ class PlainSearch {
             }
             if (!entry) penalty -= 199 * winners[s];
         }
-        return penalty;
+        return std::max(penalty, -199);  // once, however many winners
     }
 
     // Wraps like 32-bit arithmetic.
