@@ -1,8 +1,8 @@
 // Bidding benchmark: bids a seeded set of boards with four computer seats playing one system, plays each
 // final contract double dummy and compares its score with the board's par. Prints one row per system and
-// one for the hand-coded bidding alone (empty rule files).
+// one for the hand-coded bidding alone (empty rule files), and two yardsticks that read the figures.
 //
-//   bidding_bench [--deals N] [--seed S] [--systems WJ,NAT,...|baseline] [--show N] [--fallbacks N]
+//   bidding_bench [--deals N] [--seed S] [--systems WJ,NAT,...|baseline|yardsticks] [--show N] [--fallbacks N]
 //                 [--cache FILE]
 //
 // --show N lists, per row, the N boards that lost the most IMPs against par; --fallbacks N the N auctions
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
@@ -42,7 +43,7 @@ struct Options {
 };
 
 int Usage() {
-    std::cerr << "usage: bidding_bench [--deals N] [--seed S] [--systems KEY,...|baseline] [--show N] "
+    std::cerr << "usage: bidding_bench [--deals N] [--seed S] [--systems KEY,...|baseline|yardsticks] [--show N] "
                  "[--fallbacks N] [--cache FILE]\n";
     return 2;
 }
@@ -118,13 +119,16 @@ void ShowFallbacks(const std::map<std::string, int>& counts, int count) {
         std::cout << "  " << order[k].first << "  " << order[k].second << '\n';
 }
 
-void RunRow(const std::string& name, const ConventionBlock& block, const std::vector<Board>& boards,
+// The auction of board i for one row of the table.
+using RowAuction = std::function<AuctionRun(size_t i)>;
+
+void RunRow(const std::string& name, const RowAuction& auctionOf, const std::vector<Board>& boards,
             const std::vector<DoubleDummyFacts>& facts, const Options& options) {
     SystemFigures figures;
     std::vector<std::pair<BoardResult, AuctionRun>> results;
     std::map<std::string, int> fallbacks;
     for (size_t i = 0; i < boards.size(); ++i) {
-        AuctionRun run = BidBoard(boards[i], block, [](GameState& game) { ComputerBid(game); });
+        AuctionRun run = auctionOf(i);
         BoardResult result = ScoreBoard(boards[i], facts[i], run.Auction);
         figures.Add(result, run);
         CountFallbacks(run.Auction, fallbacks);
@@ -133,6 +137,12 @@ void RunRow(const std::string& name, const ConventionBlock& block, const std::ve
     std::cout << FiguresRow(name, figures) << std::endl;
     if (options.Show > 0) ShowWorst(boards, facts, results, options.Show);
     if (options.Fallbacks > 0) ShowFallbacks(fallbacks, options.Fallbacks);
+}
+
+RowAuction ComputerAuctions(const std::vector<Board>& boards, const ConventionBlock& block) {
+    return [&boards, block](size_t i) {
+        return BidBoard(boards[i], block, [](GameState& game) { ComputerBid(game); });
+    };
 }
 
 bool Wanted(const Options& options, std::string_view key) {
@@ -174,14 +184,22 @@ int Run(const Options& options) {
         if (!Wanted(options, system.Key)) continue;
         LoadTextTables(kProgramFolder);
         RunRow(std::string(system.Name) + " (" + std::string(system.Key) + ")",
-               LoadSystemConventions(factory, system.Code), boards, facts, options);
+               ComputerAuctions(boards, LoadSystemConventions(factory, system.Code)), boards, facts, options);
     }
     if (Wanted(options, "baseline")) {
         const fs::path folder = MakeFallbackOnlyFolder();
         LoadTextTables(folder);
-        RunRow("hand-coded calls only", LoadSystemConventions(factory, kBaselineSystem), boards, facts, options);
+        RunRow("hand-coded calls only", ComputerAuctions(boards, LoadSystemConventions(factory, kBaselineSystem)),
+               boards, facts, options);
         LoadTextTables(kProgramFolder);
         fs::remove_all(folder);
+    }
+    if (Wanted(options, "yardsticks")) {
+        RunRow("yardstick: pass every deal", [](size_t) { return AuctionRun{PassedOutAuction()}; }, boards, facts,
+               options);
+        RunRow("yardstick: the side with more HCP bids its best contract",
+               [&](size_t i) { return AuctionRun{StrongerSideAuction(boards[i], facts[i])}; }, boards, facts,
+               options);
     }
     return 0;
 }

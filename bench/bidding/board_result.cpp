@@ -25,7 +25,55 @@ bool MakesSlam(const DoubleDummyFacts& facts, int side) {
     return false;
 }
 
+int HighCardPoints(const CardList& hand) {
+    int points = 0;
+    for (const CardEntry& card : hand.Entries())
+        if (card.Rank >= kJack) points += card.Rank - kTen;
+    return points;
+}
+
+struct BestContract {
+    int Score = 0;  // the side's own view; 0 when nothing scores more than passing
+    SeatIndex Declarer = kNorth;
+    uint8_t Level = 0;  // 0: pass
+    Strain Denomination = kClubs;
+};
+
+BestContract BestContractOf(const Board& board, const DoubleDummyFacts& facts, int side) {
+    BestContract best;
+    const SeatIndex seats[2] = {side == 0 ? kNorth : kEast, side == 0 ? kSouth : kWest};
+    for (uint8_t level = 1; level <= 7; ++level)
+        for (int strain = kClubs; strain <= kNoTrump; ++strain)
+            for (SeatIndex seat : seats) {
+                const int score = DuplicateScore({level, Strain(strain)}, board.Vulnerable[side],
+                                                 facts.Tricks[strain][seat]);
+                if (score > best.Score) best = {score, seat, level, Strain(strain)};
+            }
+    return best;
+}
+
 }  // namespace
+
+BidList PassedOutAuction() {
+    BidList auction;
+    for (int k = 0; k < kSeatCount; ++k) AppendBid({0, kPass, {}}, auction);
+    return auction;
+}
+
+BidList StrongerSideAuction(const Board& board, const DoubleDummyFacts& facts) {
+    const int points[2] = {HighCardPoints(board.Hands[kNorth]) + HighCardPoints(board.Hands[kSouth]),
+                           HighCardPoints(board.Hands[kEast]) + HighCardPoints(board.Hands[kWest])};
+    const BestContract best[2] = {BestContractOf(board, facts, 0), BestContractOf(board, facts, 1)};
+    const int side = points[0] != points[1] ? (points[0] > points[1] ? 0 : 1) : (best[0].Score >= best[1].Score ? 0 : 1);
+    const BestContract& contract = best[side];
+    if (contract.Level == 0) return PassedOutAuction();
+    BidList auction;
+    for (SeatIndex seat = board.Dealer; seat != contract.Declarer; seat = SeatIndex((seat + 1) % kSeatCount))
+        AppendBid({0, kPass, {}}, auction);
+    AppendBid({contract.Level, contract.Denomination, {}}, auction);
+    for (int k = 0; k < 3; ++k) AppendBid({0, kPass, {}}, auction);
+    return auction;
+}
 
 BoardResult ScoreBoard(const Board& board, const DoubleDummyFacts& facts, const BidList& auction) {
     BoardResult result;

@@ -21,6 +21,12 @@ struct BoardResult {
 
 BoardResult ScoreBoard(const Board& board, const DoubleDummyFacts& facts, const BidList& auction);
 
+// Yardsticks that read the figures: the auction of four passes, and the auction in which the side with
+// more high-card points (on a tie the side with the better contract) bids straight to its best-scoring
+// contract double dummy with its better declarer while the other side passes throughout.
+BidList PassedOutAuction();
+BidList StrongerSideAuction(const Board& board, const DoubleDummyFacts& facts);
+
 struct SystemFigures {
     int Deals = 0;
     long AbsoluteImps = 0;

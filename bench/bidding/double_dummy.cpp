@@ -56,7 +56,7 @@ DoubleDummyFacts FactsOf(const Board& board, ddTableResults& table) {
 
 std::string CacheLine(const Board& board, const DoubleDummyFacts& facts) {
     std::ostringstream line;
-    line << PbnDeal(board) << '|' << board.Dealer << ' ' << SolverVulnerability(board) << '|';
+    line << PbnDeal(board) << '|' << int(board.Dealer) << ' ' << SolverVulnerability(board) << '|';
     for (const auto& strain : facts.Tricks)
         for (uint8_t tricks : strain) line << int(tricks) << ' ';
     line << '|' << facts.ParScore;
@@ -88,7 +88,7 @@ std::optional<DoubleDummyFacts> ParseCacheLine(const std::string& line, const st
 
 std::string CacheKey(const Board& board) {
     std::ostringstream key;
-    key << PbnDeal(board) << '|' << board.Dealer << ' ' << SolverVulnerability(board) << '|';
+    key << PbnDeal(board) << '|' << int(board.Dealer) << ' ' << SolverVulnerability(board) << '|';
     return key.str();
 }
 
