@@ -5,8 +5,9 @@
 //   bidding_bench [--deals N] [--seed S] [--systems WJ,NAT,...|baseline|yardsticks] [--show N] [--fallbacks N]
 //                 [--cache FILE]
 //
-// --show N lists, per row, the N boards that lost the most IMPs against par; --fallbacks N the N auctions
-// after which the hand-coded calls (no rule) chose most often.
+// --show N lists, per row, the N boards that lost the most IMPs against par (a hand-coded call other than
+// a pass is marked '*'); --fallbacks N the N auctions after which the hand-coded calls (no rule) chose most
+// often.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -72,9 +73,17 @@ std::string CallText(const BidRecord& call) {
     return std::to_string(call.Level) + kStrainNames[call.Strain];
 }
 
-std::string AuctionText(const BidList& auction) {
+// Calls with an explanation of their own come from a rule (its text starts with a blank); the others
+// from the hand-coded calls.
+bool FromRule(const BidRecord& call) { return !call.Explanation.empty() && call.Explanation[0] == ' '; }
+
+// The calls in order; with markHandCoded, each hand-coded call other than a pass followed by '*'.
+std::string AuctionText(const BidList& auction, bool markHandCoded = false) {
     std::string text;
-    for (const BidRecord& call : auction.Entries()) text += (text.empty() ? "" : " ") + CallText(call);
+    for (const BidRecord& call : auction.Entries()) {
+        text += (text.empty() ? "" : " ") + CallText(call);
+        if (markHandCoded && call.Strain != kPass && !FromRule(call)) text += '*';
+    }
     return text;
 }
 
@@ -95,17 +104,16 @@ void ShowWorst(const std::vector<Board>& boards, const std::vector<DoubleDummyFa
                   << " IMPs (score " << results[i].first.Score << ", par " << facts[i].ParScore << ")\n";
         for (SeatIndex seat : {kNorth, kEast, kSouth, kWest})
             std::cout << "    " << kSeatNames[seat] << "  " << HandText(board.Hands[seat]) << '\n';
-        std::cout << "    auction from " << kSeatNames[board.Dealer] << ": " << AuctionText(results[i].second.Auction)
+        std::cout << "    auction from " << kSeatNames[board.Dealer] << ": " << AuctionText(results[i].second.Auction, true)
                   << '\n';
     }
 }
 
-// Calls with an explanation of their own come from a rule (its text starts with a blank); the others
-// from the hand-coded calls. Counts the auctions, as far as each such call, by how often they occur.
+// Counts the auctions, as far as each hand-coded call, by how often they occur.
 void CountFallbacks(const BidList& auction, std::map<std::string, int>& counts) {
     BidList before;
     for (const BidRecord& call : auction.Entries()) {
-        if (call.Explanation.empty() || call.Explanation[0] != ' ')
+        if (!FromRule(call))
             ++counts[AuctionText(before) + " -> " + CallText(call)];
         AppendBid(call, before);
     }
