@@ -5,9 +5,8 @@
 //   bidding_bench [--deals N] [--seed S] [--systems WJ,NAT,...|baseline|yardsticks] [--show N] [--fallbacks N]
 //                 [--cache FILE]
 //
-// --show N lists, per row, the N boards that lost the most IMPs against par (a hand-coded call other than
-// a pass is marked '*'); --fallbacks N the N auctions after which the hand-coded calls (no rule) chose most
-// often.
+// --show N lists, per row, the N boards that lost the most IMPs against par (a hand-coded call is marked
+// '*'); --fallbacks N the N auctions after which the hand-coded calls (no rule) chose most often.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -77,12 +76,12 @@ std::string CallText(const BidRecord& call) {
 // from the hand-coded calls.
 bool FromRule(const BidRecord& call) { return !call.Explanation.empty() && call.Explanation[0] == ' '; }
 
-// The calls in order; with markHandCoded, each hand-coded call other than a pass followed by '*'.
+// The calls in order; with markHandCoded, each hand-coded call followed by '*'.
 std::string AuctionText(const BidList& auction, bool markHandCoded = false) {
     std::string text;
     for (const BidRecord& call : auction.Entries()) {
         text += (text.empty() ? "" : " ") + CallText(call);
-        if (markHandCoded && call.Strain != kPass && !FromRule(call)) text += '*';
+        if (markHandCoded && !FromRule(call)) text += '*';
     }
     return text;
 }
