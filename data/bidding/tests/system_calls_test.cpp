@@ -91,6 +91,14 @@ TEST_F(SystemCalls, NaturalFiveCardMajorSystems) {
         {"SA", {}, Hand("K2", "Q54", "KJ32", "Q932"), "1NT P", "3NT"},
         {"SA", {}, Hand("AKQ", "K54", "Q32", "KJ32"), "1NT P 2C P", "2D"},
         {"SA", {}, Hand("AKQ", "K54", "Q32", "KJ32"), "1NT P 2H P", "2S"},
+        // Six no trump opposite the no trump rebid, from 33 points together (the weak and the strong no trump).
+        {"SA", {}, Hand("AQ4", "AQ32", "KQ2", "KJ2"), "1D P 1H P 1NT P", "6NT"},
+        {"KS", {}, Hand("KQ32", "AQ4", "AJ2", "Q32"), "1C P 1S P 1NT P", "6NT"},
+        {"SA", {}, Hand("KQ32", "AQ4", "AJ2", "Q32"), "1C P 1S P 1NT P", "3NT"},
+        // In competition: three trumps raise through the cue bid, not two no trump; the opener shows six.
+        {"SA", {}, Hand("K54", "Q54", "AJ32", "Q32"), "1H 1S", "2S"},
+        {"SA", {}, Hand("K54", "Q5", "AJ32", "Q432"), "1H 1S", "2NT"},
+        {"SA", {}, Hand("J54", "AQJ952", "5", "K93"), "1H 1S 2NT P", "3H"},
         // Two over one forces to game in 2/1, not in Standard American; one no trump is then forcing.
         {"2/1", {}, Hand("Q3", "54", "KQ32", "A9632"), "1S P", "1NT"},
         {"SA", {}, Hand("Q3", "54", "KQ32", "A9632"), "1S P", "2C"},
@@ -114,6 +122,7 @@ TEST_F(SystemCalls, AcolPrecisionAndThePolishClubs) {
         {"ACOL", {}, Hand("AKQ432", "AK5", "A2", "32"), "", "2S"},
         {"ACOL", {}, Hand("J32", "K54", "Q432", "932"), "1H P", "1NT"},
         {"ACOL", {}, Hand("J32", "K543", "Q432", "92"), "1H P", "2H"},
+        {"ACOL", {}, Hand("K54", "Q54", "AJ32", "Q32"), "1H 1S", "2NT"},
         // Precision: the strong club and its negative answer, one diamond from two cards, two clubs.
         {"PREC", {}, Hand("AK4", "K54", "Q32", "KJ32"), "", "1C"},
         {"PREC", {}, Hand("K54", "AJ4", "Q32", "K432"), "", "1NT"},
@@ -131,6 +140,7 @@ TEST_F(SystemCalls, AcolPrecisionAndThePolishClubs) {
         {"WJ", {}, Hand("J32", "K54", "Q432", "932"), "1C P", "1D"},
         {"WJ", {}, Hand("J32", "KQ54", "A432", "92"), "1C P", "1H"},
         {"WJ", {}, Hand("K54", "AJ4", "Q32", "K432"), "1C P 1D P", "1NT"},
+        {"WJ", {}, Hand("K54", "Q54", "AJ32", "K32"), "1C 1S", "3NT"},
         // Nasz System answers the prepared club with a weak jump.
         {"NS", {}, Hand("J32", "KJ9543", "32", "92"), "1C P", "2H"},
         {"WJ", {}, Hand("J32", "KJ9543", "32", "92"), "1C P", "1D"},
