@@ -68,6 +68,29 @@ TEST(ScoreHistory, ScoresOneDealByTheTable) {
         {"7S made", Deal(7, kSpades, kNS, 13), false, 210, {0, 0, 0, 0, 0, 1000}, {}},
         {"7NT made, vulnerable", Deal(7, kNoTrump, kWE, 13), true, 220, {0, 0, 0, 700, 0, 1500}, {}},
         {"6S down one", Deal(6, kSpades, kNS, 11), false, 0, {}, {0, 50}},
+        {"1NT made", Deal(1, kNoTrump, kWE, 7), false, 40, {}, {}},
+        {"2NT doubled made", Deal(2, kNoTrump, kNS, 8, true), false, 140, {0, 0, 50}, {}},
+        {"1NT redoubled made", Deal(1, kNoTrump, kWE, 7, false, true), false, 160, {0, 0, 50}, {}},
+        {"5D doubled, two over, vulnerable",
+         Deal(5, kDiamonds, kNS, 13, true),
+         true,
+         200,
+         {400, 0, 50, 700},
+         {}},
+        {"1S redoubled, one over", Deal(1, kSpades, kNS, 8, false, true), false, 120, {200, 0, 50}, {}},
+        // Not vulnerable, every doubled undertrick after the first costs 200.
+        {"3NT doubled down four", Deal(3, kNoTrump, kWE, 5, true), false, 0, {}, {0, 700}},
+        {"3NT doubled down two, vulnerable", Deal(3, kNoTrump, kWE, 7, true), true, 0, {}, {0, 500}},
+        {"2C redoubled down one", Deal(2, kClubs, kNS, 7, false, true), false, 0, {}, {0, 200}},
+        {"7NT redoubled, no trick, vulnerable",
+         Deal(7, kNoTrump, kNS, 0, false, true),
+         true,
+         0,
+         {},
+         {0, 7600}},
+        {"6H doubled made, vulnerable", Deal(6, kHearts, kWE, 12, true), true, 360, {0, 0, 50, 700, 750}, {}},
+        {"7S down one: no slam", Deal(7, kSpades, kWE, 12), false, 0, {}, {0, 50}},
+        {"5C made: no slam", Deal(5, kClubs, kNS, 12), false, 100, {20}, {}},
     };
     for (const ScoreCase& c : cases) {
         const bool ns = c.deal.DeclarerNS;
@@ -102,6 +125,41 @@ TEST(ScoreHistory, PartScoresAddUpToAGameAcrossTheOpponentsPartScore) {
     }
 }
 
+// A rubber worked through deal by deal: a part score lost to the opponents' game, overtricks that do not
+// count towards a game, a part score carried across deals of the other side, and a rubber won 2:1.
+TEST(ScoreHistory, ScoresAWholeRubberDealByDeal) {
+    struct Step {
+        const char* name;
+        DealRecord deal;
+        int32_t belowNS, belowWE;
+        ScoreColumn ns, we;
+    };
+    //                                                           over  pen  dbl  rub  ss
+    const Step steps[] = {
+        {"N-S 2H made", Deal(2, kHearts, kNS, 8), 60, 0, {}, {}},
+        {"W-E 3NT made: game", Deal(3, kNoTrump, kWE, 9), 0, 100, {}, {}},
+        {"N-S 2S with two over: 60 towards the next game", Deal(2, kSpades, kNS, 10), 60, 0, {60}, {}},
+        {"W-E 4S doubled down two, vulnerable", Deal(4, kSpades, kWE, 8, true), 0, 0, {0, 500}, {}},
+        {"N-S 2C made: game with the 60 carried", Deal(2, kClubs, kNS, 8), 40, 0, {}, {}},
+        {"W-E 1NT down one, vulnerable", Deal(1, kNoTrump, kWE, 6), 0, 0, {0, 100}, {}},
+        {"N-S 6S with an overtrick, vulnerable: the rubber",
+         Deal(6, kSpades, kNS, 13),
+         180,
+         0,
+         {30, 0, 0, 500, 750},
+         {}},
+    };
+    DealHistory history;
+    for (const Step& step : steps) history.push_back(step.deal);
+    ScoreHistory(history);
+    for (size_t i = 0; i < history.size(); ++i) {
+        EXPECT_EQ(history[i].BelowNS, steps[i].belowNS) << steps[i].name;
+        EXPECT_EQ(history[i].BelowWE, steps[i].belowWE) << steps[i].name;
+        EXPECT_EQ(history[i].ScoreNS, steps[i].ns) << steps[i].name;
+        EXPECT_EQ(history[i].ScoreWE, steps[i].we) << steps[i].name;
+    }
+}
+
 TEST(ScoreHistory, TheRubberBonusIsSevenHundredAtTwoNilAndFiveHundredAtTwoOne) {
     DealHistory twoNil = {GameFor(kNS), Deal(1, kClubs, kWE, 7), GameFor(kNS), Deal(1, kClubs, kWE, 7)};
     ScoreHistory(twoNil);
@@ -128,8 +186,14 @@ TEST(ScoreHistory, HonoursAreCountedInEachSeatsPlayedCards) {
     DealRecord splitHonours = Deal(4, kSpades, kNS, 10);
     splitHonours.PlayedCards[kSouth] = Cards("AS KS QS");
     splitHonours.PlayedCards[kNorth] = Cards("JS 10S");
+    DealRecord fourAcesInASuit = Deal(4, kHearts, kWE, 10);
+    fourAcesInASuit.PlayedCards[kEast] = Cards("AC AD AH AS KH");
+    DealRecord fourWithPartnerFifth = Deal(2, kDiamonds, kWE, 8);
+    fourWithPartnerFifth.PlayedCards[kWest] = Cards("AD QD JD 10D");
+    fourWithPartnerFifth.PlayedCards[kEast] = Cards("KD");
 
-    DealHistory history = {fiveTop, defenderFour, fourAces, acesInASuit, splitHonours};
+    DealHistory history = {fiveTop,         defenderFour,        fourAces, acesInASuit, splitHonours,
+                           fourAcesInASuit, fourWithPartnerFifth};
     ScoreHistory(history);
     EXPECT_EQ(history[0].ScoreNS[kFiveHonours], 150);
     EXPECT_EQ(history[0].ScoreNS[kFourHonours], 0);
@@ -139,6 +203,9 @@ TEST(ScoreHistory, HonoursAreCountedInEachSeatsPlayedCards) {
     for (int i : {3, 4}) {
         EXPECT_EQ(history[i].ScoreNS[kFourHonours] + history[i].ScoreNS[kFiveHonours], 0) << i;
     }
+    EXPECT_EQ(history[5].ScoreWE[kFourHonours] + history[5].ScoreWE[kFiveHonours], 0);
+    EXPECT_EQ(history[6].ScoreWE[kFourHonours], 100);
+    EXPECT_EQ(history[6].ScoreWE[kFiveHonours], 0);
 }
 
 TEST(ScoreHistory, WritesTheContractTextOfTheDeclaringSideAndScoresAgainFromScratch) {
