@@ -96,6 +96,15 @@ std::optional<std::string> GameProblem(const SavedGame& saved, const DealRecord&
     return std::nullopt;
 }
 
+// The won rubber ends the game, so no deal follows the one that won it. The number of the first that
+// does, if any.
+std::optional<size_t> DealAfterTheRubber(const DealHistory& history) {
+    for (size_t deal = 0; deal + 1 < history.size(); ++deal) {
+        if (history[deal].ScoreNS[kRubberBonus] != 0 || history[deal].ScoreWE[kRubberBonus] != 0) return deal + 2;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeGameFile(const GameState& game, const DealHistory& history) {
@@ -143,6 +152,9 @@ std::optional<SavedGame> DecodeGameFile(std::span<const uint8_t> bytes, std::str
     RestoreSeatReferences(saved.Game, current);
     if (std::optional<std::string> why = GameProblem(saved, current)) return refuse(*why);
     ScoreHistory(saved.History);
+    if (std::optional<size_t> deal = DealAfterTheRubber(saved.History)) {
+        return refuse(FormatTemplate(MessageText(msg::kReasonDealDamaged), std::to_string(*deal)));
+    }
     return saved;
 }
 

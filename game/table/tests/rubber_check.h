@@ -6,6 +6,9 @@
 #include <array>
 
 #include "game/logic/rubber_scoring.h"
+#include "game/table/game_file.h"
+#include "game/ui/core/format_template.h"
+#include "game/ui/core/uStale.h"
 #include "game/table/tests/table_fakes.h"
 
 namespace zarna::test {
@@ -28,6 +31,16 @@ inline void ExpectSoundDeal(const DealRecord& deal) {
         }
         EXPECT_EQ(trick.Winner, TrickWinner(trick, deal.ContractStrain));
     }
+}
+
+// The game saved at the end of the rubber loads back; a deal recorded after the won one damages the file.
+inline void ExpectRubberEndSaves(const Table& table) {
+    std::string problem;
+    EXPECT_TRUE(DecodeGameFile(EncodeGameFile(table.game, table.history), problem)) << problem;
+    DealHistory beyond = table.history;
+    beyond.insert(beyond.end() - 1, beyond.back());
+    EXPECT_FALSE(DecodeGameFile(EncodeGameFile(table.game, beyond), problem));
+    EXPECT_EQ(problem, FormatTemplate(MessageText(msg::kReasonDealDamaged), std::to_string(beyond.size())));
 }
 
 inline void PlayRubber(Table& table, int stepBudget = 20000) {
@@ -53,6 +66,7 @@ inline void PlayRubber(Table& table, int stepBudget = 20000) {
                 << "the last deal made the second game";
             EXPECT_GT(table.history.back().ScoreNS[kRubberBonus] + table.history.back().ScoreWE[kRubberBonus],
                       0);
+            ExpectRubberEndSaves(table);
             table.controller.bKolejneClick();
             EXPECT_EQ(controller.Phase(), GamePhase::Seating);
             EXPECT_TRUE(table.history.empty());
