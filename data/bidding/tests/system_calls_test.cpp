@@ -95,6 +95,9 @@ TEST_F(SystemCalls, NaturalFiveCardMajorSystems) {
         {"SA", {}, Hand("AQ4", "AQ32", "KQ2", "KJ2"), "1D P 1H P 1NT P", "6NT"},
         {"KS", {}, Hand("KQ32", "AQ4", "AJ2", "Q32"), "1C P 1S P 1NT P", "6NT"},
         {"SA", {}, Hand("KQ32", "AQ4", "AJ2", "Q32"), "1C P 1S P 1NT P", "3NT"},
+        // A one-level overcall from 10 points.
+        {"SA", {}, Hand("KQ954", "J54", "Q32", "32"), "1C", "P"},
+        {"SA", {}, Hand("KQJ54", "K54", "Q32", "32"), "1C", "1S"},
         // In competition: three trumps raise through the cue bid, not two no trump; the opener shows six.
         {"SA", {}, Hand("K54", "Q54", "AJ32", "Q32"), "1H 1S", "2S"},
         {"SA", {}, Hand("K54", "Q5", "AJ32", "Q432"), "1H 1S", "2NT"},
@@ -141,6 +144,11 @@ TEST_F(SystemCalls, AcolPrecisionAndThePolishClubs) {
         {"WJ", {}, Hand("J32", "KQ54", "A432", "92"), "1C P", "1H"},
         {"WJ", {}, Hand("K54", "AJ4", "Q32", "K432"), "1C P 1D P", "1NT"},
         {"WJ", {}, Hand("K54", "Q54", "AJ32", "K32"), "1C 1S", "3NT"},
+        // Two clubs Precision: the ask for a major, the answer, the invitation.
+        {"WJ", {}, Hand("K54", "AQ54", "AJ32", "32"), "2C P", "2D"},
+        {"WJ", {}, Hand("K54", "Q54", "AJ32", "J32"), "2C P", "2NT"},
+        {"WJ", {}, Hand("KJ54", "4", "A32", "KJ932"), "2C P 2D P", "2S"},
+        {"PREC", {}, Hand("J54", "KQ9854", "32", "32"), "2C P", "2H"},
         // Nasz System answers the prepared club with a weak jump.
         {"NS", {}, Hand("J32", "KJ9543", "32", "92"), "1C P", "2H"},
         {"WJ", {}, Hand("J32", "KJ9543", "32", "92"), "1C P", "1D"},
