@@ -98,6 +98,8 @@ TEST_F(SystemCalls, NaturalFiveCardMajorSystems) {
         // A one-level overcall from 10 points.
         {"SA", {}, Hand("KQ954", "J54", "Q32", "32"), "1C", "P"},
         {"SA", {}, Hand("KQJ54", "K54", "Q32", "32"), "1C", "1S"},
+        {"SA", {}, Hand("AQ32", "K954", "Q432", "2"), "1C", "P"},
+        {"SA", {}, Hand("AQ32", "K954", "K432", "2"), "1C", "X"},
         // In competition: three trumps raise through the cue bid, not two no trump; the opener shows six.
         {"SA", {}, Hand("K54", "Q54", "AJ32", "Q32"), "1H 1S", "2S"},
         {"SA", {}, Hand("K54", "Q5", "AJ32", "Q432"), "1H 1S", "2NT"},
@@ -139,6 +141,8 @@ TEST_F(SystemCalls, AcolPrecisionAndThePolishClubs) {
         {"WJ", {}, Hand("AK4", "AK54", "Q32", "KJ2"), "", "1C"},
         {"WJ", {}, Hand("K4", "AJ4", "Q9532", "K32"), "", "1D"},
         {"WJ", {}, Hand("KJ954", "QT954", "3", "42"), "", "2D"},
+        {"WJ", {}, Hand("Q32", "K4", "QJ9532", "K2"), "2D P", "2H"},
+        {"WJ", {}, Hand("KJ954", "3", "42", "QT954"), "2D P 2H P", "2S"},
         {"WJ", {}, Hand("4", "32", "KJ954", "QT954"), "", "2NT"},
         {"WJ", {}, Hand("J32", "K54", "Q432", "932"), "1C P", "1D"},
         {"WJ", {}, Hand("J32", "KQ54", "A432", "92"), "1C P", "1H"},

@@ -203,14 +203,13 @@ class NoPersons : public Roster {
 // 'R' network human.
 struct Table {
     explicit Table(std::string_view kinds = "CCCC", uint64_t seed = 1, CardEngine* engine = nullptr,
-                   ComputerPlayers* players = nullptr,
-                   const std::filesystem::path& programFolder = std::filesystem::temp_directory_path())
+                   ComputerPlayers* players = nullptr)
         : random(seed),
           fakeEngine(game),
           controller(game, history,
                      TablePorts{dialogs, view, sound, players ? *players : computer,
                                 engine ? *engine : fakeEngine, net, persons, files},
-                     random, programFolder) {
+                     random, std::filesystem::temp_directory_path()) {
         controller.EnterLobby(false);
         for (int seat = 0; seat < kSeatCount; ++seat) {
             const char kind = kinds[seat];
