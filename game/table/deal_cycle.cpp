@@ -9,6 +9,7 @@
 #include "game/table/table_controller.h"
 #include "game/ui/core/format_template.h"
 #include "game/ui/core/uStale.h"
+#include "platform/cp1250.h"
 #include "platform/data_path.h"
 
 namespace zarna {
@@ -143,6 +144,9 @@ void TableController::EnterLobby(bool ask) {
 
 void TableController::ShowLobbyLayout() {
     phase_ = GamePhase::Seating;
+    // The items of the deal are off in the seating phase; no later turn step brings back a stale state.
+    menus_.Hint = menus_.AutoPlayItem = menus_.AutoBidItem = menus_.Claim = false;
+    menus_.Undo = menus_.RevealCards = false;
     startButton_ = game_.AuctionActive || game_.PlayActive ? StartButton::Continue : StartButton::Start;
     ports_.View.ShowLobbyLayout();
     ports_.View.RepaintTable();
@@ -264,6 +268,10 @@ void TableController::ShowBiddingLayout() {
     game_.AuctionActive = true;
     game_.PlayActive = false;
     game_.Trump = kHearts;
+    const bool net = ports_.Net.GameOpen();
+    menus_.AutoPlayItem = menus_.Claim = false;
+    menus_.AutoBidItem = !net && !game_.SharedScreen && LocalHumans() > 0;
+    menus_.RevealCards = !net && !game_.SharedScreen;
     ports_.View.ShowBiddingLayout();
     ports_.View.FillBiddingHistory();
     UpdatePlayerPanels();
@@ -358,7 +366,7 @@ void TableController::PlaySoundFile(std::string_view relativeName, bool wait) {
     const std::filesystem::path file = ResolvePath(programFolder_, relativeName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        ShowPlainMessage(MessageText(msg::kFileMissing) + file.string());
+        ShowPlainMessage(MessageText(msg::kFileMissing) + Utf8ToCp1250(file.string()));
         return;
     }
     if (!sound.Play(file, wait)) sound.SwitchOff();

@@ -8,6 +8,10 @@ namespace zarna {
 void TableController::UstawPunktacje() {
     Chain([&] {
         menus_.NetworkItem = ports_.Net.GameOpen();
+        // Of the items the turns set, only undo stays on once the deal is scored.
+        menus_.Hint = menus_.AutoPlayItem = menus_.AutoBidItem = menus_.Claim = false;
+        menus_.UndoToPosition = menus_.TrickAgain = menus_.RevealCards = false;
+        menus_.Undo = true;
         phase_ = GamePhase::DealScored;
         ports_.View.HideGameWindows();
         faceUp_.fill(true);

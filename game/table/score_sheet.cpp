@@ -6,13 +6,13 @@ namespace zarna {
 namespace {
 
 constexpr int32_t kGamePoints = 100;
+constexpr size_t kDoublingMarkCapacity = 10;  // the blank and the text of the language file
 
 std::string ContractLabel(const DealRecord& record) {
     std::string label = std::to_string(record.ContractLevel) + " " + StrainNames()[record.ContractStrain % 5];
-    if (record.Redoubled) {
-        label += " " + MessageText(msg::kCallRedouble);
-    } else if (record.Doubled) {
-        label += " " + MessageText(msg::kCallDouble);
+    if (record.Redoubled || record.Doubled) {
+        const std::string mark = " " + MessageText(record.Redoubled ? msg::kCallRedouble : msg::kCallDouble);
+        label += mark.substr(0, kDoublingMarkCapacity);
     }
     return label;
 }

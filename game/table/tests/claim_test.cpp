@@ -79,6 +79,10 @@ TEST(Claim, AllRemainingTricksOfTheSideToMoveAreAcceptedAndPlayedOut) {
         }
         EXPECT_EQ(Sent(table, kMsgClaim), c.claimedHere ? 1 : 0);
         EXPECT_TRUE(table.messages.messages.empty());
+        // The scored deal offers neither a hint nor another claim, also once the mouse moved over it.
+        table.controller.gRozgrywkaMouseMove(30, 20, 16, 1);
+        EXPECT_FALSE(table.controller.Menus().Hint);
+        EXPECT_FALSE(table.controller.Menus().Claim);
     }
 }
 

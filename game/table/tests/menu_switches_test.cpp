@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "game/table/net_messages.h"
-#include "game/table/tests/table_fakes.h"
+#include "game/table/tests/fixed_play.h"
 
 namespace zarna {
 namespace {
 
 using test::Cards;
+using test::FixedTable;
+using test::InTrick;
+using test::Scored;
 using test::Table;
+using test::Until;
 
 size_t CallsSent(const Table& table) {
     return size_t(std::count(table.net.sent.begin(), table.net.sent.end(), kMsgCall));
@@ -93,6 +97,44 @@ TEST(TestMenu, AFixedDealerAndASeatThatAlwaysPasses) {
     EXPECT_EQ(table.computer.bids, 3);
     EXPECT_EQ(CallsSent(table), 3u);  // S's pass stays at this station
     EXPECT_FALSE(table.controller.Flags().HumanToBid);
+}
+
+// The items a turn switched on do not outlive the phase they belong to.
+TEST(TurnMenus, ALaterPhaseKeepsNoItemOfTheTurnsBefore) {
+    struct Case {
+        const char* name;
+        Until from;
+        std::function<void(Table&)> act;
+        bool claim, autoPlay, undo, undoToPosition, reveal;
+    };
+    const Case cases[] = {
+        {"a new game started in the play", InTrick(2),
+         [](Table& t) {
+             t.dialogs.answers = {true, false};
+             t.controller.EnterLobby(true);
+             t.game.DealerPending = false;
+             t.game.Dealer = kSouth;
+             t.controller.przyciskClick();
+         },
+         false, false, false, false, true},
+        {"the play taken back to a call", InTrick(2), [](Table& t) { t.controller.mCofnijLicytacjeClick(2); },
+         false, false, true, true, true},
+        {"the scored deal, the mouse over its tricks", Scored(),
+         [](Table& t) { t.controller.gRozgrywkaMouseMove(30, 20, 16, 1); }, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedTable fixed("HCCC", test::kNoTrumpRaised);
+        fixed.StartDeal();
+        fixed.PlayOn(c.from);
+        c.act(fixed.table);
+        const TurnMenus& menus = fixed.table.controller.Menus();
+        EXPECT_EQ(menus.Claim, c.claim);
+        EXPECT_EQ(menus.AutoPlayItem, c.autoPlay);
+        EXPECT_EQ(menus.Undo, c.undo);
+        EXPECT_EQ(menus.UndoToPosition, c.undoToPosition);
+        EXPECT_EQ(menus.RevealCards, c.reveal);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/table/engine_position.h"
 #include "game/table/score_sheet.h"
 #include "game/table/tests/table_fakes.h"
+#include "game/ui/core/language_file.h"
+#include "game/ui/core/uStale.h"
 
 namespace zarna {
 namespace {
@@ -188,6 +190,24 @@ TEST(ScoreSheetModel, GamesWipePartScoresAndTwoGamesEndTheRubber) {
     history.push_back(Scored(4, kSpades, true, 120, 0));
     EXPECT_TRUE(BuildScoreSheet(history).RubberOver());
     EXPECT_TRUE(BuildScoreSheet({}).Contracts.empty());
+}
+
+class ScoreSheetLabels : public ::testing::Test {
+  protected:
+    void TearDown() override { AssignBuiltInMessageTexts(); }
+};
+
+TEST_F(ScoreSheetLabels, ADoublingMarkOfTheLanguageFileKeepsItsTenCharacters) {
+    LanguageTable texts;
+    texts.Set(msg::kCallDouble, "Ktr");
+    texts.Set(msg::kCallRedouble, "Rekontrowany");
+    CopyMessageTexts(texts);
+    DealHistory history = {Scored(4, kSpades, true, 0, 0), Scored(1, kClubs, false, 0, 0)};
+    history[0].Doubled = history[0].Redoubled = true;
+    history[1].Doubled = true;
+    const ScoreSheet sheet = BuildScoreSheet(history);
+    EXPECT_EQ(sheet.Contracts[0].Label, "4 " + StrainNames()[kSpades] + " Rekontrow");
+    EXPECT_EQ(sheet.Contracts[1].Label, "1 " + StrainNames()[kClubs] + " Ktr");
 }
 
 }  // namespace

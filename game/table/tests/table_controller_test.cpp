@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/logic/records_codec.h"
+#include "game/logic/tests/temp_folder.h"
 #include "game/table/net_messages.h"
 #include "game/table/tests/table_fakes.h"
 #include "game/ui/core/uStale.h"
@@ -115,6 +116,29 @@ TEST(Auction, AnEventPumpThatStartsANewDealDoesNotRunTheOldChain) {
     EXPECT_EQ(CallsOf(table.game.Auction), "1S 1N P P P");
     EXPECT_EQ(table.computer.bids, 8);
     EXPECT_TRUE(table.game.PlayActive);
+}
+
+class CallSounds : public TempFolderTest {};
+
+// Every call is spoken by its seat's voice; a missing wave file is named with its whole path, in the
+// game's code page, and the auction goes on.
+TEST_F(CallSounds, EachCallIsSpokenAndAMissingFileIsNamed) {
+    const std::filesystem::path program = folder_ / "gra \xC5\xBC\xC3\xB3\xC5\x82ta";  // "gra żółta"
+    const std::filesystem::path voices = program / "DANE" / "Dzwieki";
+    std::filesystem::create_directories(voices / "8");
+    for (const char* file : {"2/1Trefl.wav", "7/Pass.wav", "1/Pass.wav", "2/Pass.wav"}) {
+        std::filesystem::create_directories((voices / file).parent_path());
+        std::ofstream(voices / file) << "RIFF";
+    }
+    Table table("CCCC", 1, nullptr, nullptr, program);
+    table.sound.on = true;
+    table.computer.Script("1C P P P");
+    DealWithDealer(table, kSouth);
+    EXPECT_TRUE(table.game.PlayActive) << "the auction ended in spite of the missing file";
+    EXPECT_EQ(table.sound.played, (std::vector<std::string>{"1Trefl.wav", "Pass.wav", "Pass.wav"}));
+    ASSERT_EQ(table.messages.messages.size(), 1u);
+    EXPECT_EQ(table.messages.messages[0],
+              MessageText(msg::kFileMissing) + Utf8ToCp1250((voices / "8" / "Pass.wav").string()));
 }
 
 TEST(Play, FourComputersPlayAWholeDealWithCollections) {

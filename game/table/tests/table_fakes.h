@@ -203,13 +203,14 @@ class NoPersons : public Roster {
 // 'R' network human.
 struct Table {
     explicit Table(std::string_view kinds = "CCCC", uint64_t seed = 1, CardEngine* engine = nullptr,
-                   ComputerPlayers* players = nullptr)
+                   ComputerPlayers* players = nullptr,
+                   const std::filesystem::path& programFolder = std::filesystem::temp_directory_path())
         : random(seed),
           fakeEngine(game),
           controller(game, history,
                      TablePorts{dialogs, view, sound, players ? *players : computer,
                                 engine ? *engine : fakeEngine, net, persons, files},
-                     random, std::filesystem::temp_directory_path()) {
+                     random, programFolder) {
         controller.EnterLobby(false);
         for (int seat = 0; seat < kSeatCount; ++seat) {
             const char kind = kinds[seat];
