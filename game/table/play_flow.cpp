@@ -398,6 +398,7 @@ void TableController::FinishDeal() {
         ports_.View.RepaintTable();
         UpdatePlayerPanels();
         menus_.AutoPlayItem = menus_.AutoBidItem = false;
+        ports_.View.UpdateMenus();
         AppendDealRecord(history_, SnapshotDeal(game_));
         ScoreHistory(history_);
         ports_.View.FillPlayHistory();

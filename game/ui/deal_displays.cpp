@@ -186,12 +186,18 @@ void DealDisplays::UpdatePlayerPanels() {
     main_.pRoza->raise();
 }
 
+void SetCallLabels(TGTabela& grid) {
+    constexpr size_t kLabelLength = 5;
+    const auto label = [](int text) { return Ui(MessageText(text).substr(0, kLabelLength)); };
+    grid.PassText = label(msg::kBidBoxPass);
+    grid.NoTrumpText = label(msg::kBidBoxNoTrump);
+    grid.DoubleText = label(msg::kBidBoxDouble);
+    grid.RedoubleText = label(msg::kBidBoxRedouble);
+}
+
 void DealDisplays::FillBiddingHistory() {
     TGTabela* grid = main_.gLicytacja;
-    grid->PassText = Ui(MessageText(msg::kBidBoxPass));
-    grid->NoTrumpText = Ui(MessageText(msg::kBidBoxNoTrump));
-    grid->DoubleText = Ui(MessageText(msg::kBidBoxDouble));
-    grid->RedoubleText = Ui(MessageText(msg::kBidBoxRedouble));
+    SetCallLabels(*grid);
     const GameState& game = main_.Game();
     const auto cells = BiddingHistoryCells(game);
     for (int row = 1; row < std::min<int>(grid->RowCount(), kBiddingHistoryRows); ++row) {

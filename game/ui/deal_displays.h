@@ -16,6 +16,9 @@ namespace zarna {
 class TfMain;
 class TfIkony;
 
+// The labels of the pass, no trump, double and redouble codes in a call grid, at most 5 characters each.
+void SetCallLabels(TGTabela& grid);
+
 class DealDisplays : public QObject {
     Q_OBJECT
 

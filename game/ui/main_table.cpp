@@ -72,10 +72,7 @@ void TfMain::UpdateTurnIndicator() { displays_->UpdateTurnIndicator(); }
 
 void TfMain::UpdateBidBox() {
     const BidBoxState& box = table_->BidBox();
-    gOdzywki->PassText = Ui(MessageText(msg::kBidBoxPass));
-    gOdzywki->NoTrumpText = Ui(MessageText(msg::kBidBoxNoTrump));
-    gOdzywki->DoubleText = Ui(MessageText(msg::kBidBoxDouble));
-    gOdzywki->RedoubleText = Ui(MessageText(msg::kBidBoxRedouble));
+    SetCallLabels(*gOdzywki);
     gOdzywki->LastBidIndex = box.LastBidIndex;
     gOdzywki->DoubleAllowed = box.DoubleAllowed;
     gOdzywki->RedoubleAllowed = box.RedoubleAllowed;
@@ -87,10 +84,17 @@ void TfMain::ApplyTurnMenus() {
     const TurnMenus& menus = table_->Menus();
     const FlowFlags& flags = table_->Flags();
     mCoLicytowac->setEnabled(menus.Hint);
+    // once the deal is over the automatic items read as switched off, though they stay on until the next
+    // auction
+    const GamePhase phase = table_->Phase();
+    const bool dealUnderWay =
+        phase == GamePhase::Auction || phase == GamePhase::PlayBeforeLead || phase == GamePhase::Play;
     mROzegraj->setEnabled(menus.AutoPlayItem);
-    mROzegraj->setText(Ui(MessageText(flags.AutoPlay ? msg::kMenuStopAutoPlay : msg::kMenuAutoPlay)));
+    mROzegraj->setText(
+        Ui(MessageText(flags.AutoPlay && dealUnderWay ? msg::kMenuStopAutoPlay : msg::kMenuAutoPlay)));
     mLicytuj->setEnabled(menus.AutoBidItem);
-    const std::string& autoBid = MessageText(flags.AutoBid ? msg::kMenuAutoBidOn : msg::kMenuAutoBidOff);
+    const std::string& autoBid =
+        MessageText(flags.AutoBid && dealUnderWay ? msg::kMenuAutoBidOn : msg::kMenuAutoBidOff);
     if (!autoBid.empty()) mLicytuj->setText(Ui(autoBid));
     mBiore->setEnabled(menus.Claim);
     mCof->setEnabled(menus.Undo);

@@ -196,6 +196,24 @@ TEST_F(MenuCommandsTest, AutomaticBiddingByPhase) {
     EXPECT_EQ(main.mLicytuj->text(), off);
 }
 
+TEST_F(MenuCommandsTest, AutomaticPlayReadsSwitchedOffOnceTheDealIsOver) {
+    TfMain& main = Start(true);
+    BoxAnswers answers(std::vector<int>(40, Qt::Key_Return));
+    main.przycisk->click();
+    ASSERT_EQ(main.Phase(), GamePhase::Auction);
+    main.mLicytuj->trigger();  // the computer calls for the person
+    ASSERT_NE(main.Phase(), GamePhase::Auction);
+    main.mROzegraj->trigger();  // and plays for the person
+    EXPECT_EQ(main.mROzegraj->text(), Ui(MessageText(msg::kMenuStopAutoPlay)));
+    for (int trick = 0; trick < 13 && Table().Flags().TrickAwaitsCollection; ++trick)
+        QTest::keyClick(&main, Qt::Key_Return);
+    ASSERT_EQ(main.Phase(), GamePhase::DealScored);
+    EXPECT_TRUE(Table().Flags().AutoPlay);  // until the next auction
+    EXPECT_EQ(main.mROzegraj->text(), Ui(MessageText(msg::kMenuAutoPlay)));
+    EXPECT_EQ(main.mLicytuj->text(), Ui(MessageText(msg::kMenuAutoBidOff)));
+    EXPECT_FALSE(main.mROzegraj->isEnabled());
+}
+
 TEST_F(MenuCommandsTest, TheTestMenuShowsOnlyInDebugModeAndItsMarksReachTheDeal) {
     StartGame();
     EXPECT_FALSE(Main().test1->menuAction()->isVisible());

@@ -113,7 +113,8 @@ TEST_F(GameWindow, MissingEngineIsReportedOnceInTheMessageBox) {
 TEST_F(GameWindow, CaptionsAndTextsComeFromTheLanguageFile) {
     WriteProgramFile("jezyk.txt",
                      Utf8ToCp1250("; mały plik\n[1]Plik\n[2]&Nowa gra\n[19]Gracz\n[218]Płd\n"
-                                  "[28]Talia\n[119]Gra trwa\n[98]&Tak\n[195]Zarna\n[xx]zły\n[150]&Start\n"));
+                                  "[28]Talia\n[119]Gra trwa\n[98]&Tak\n[195]Zarna\n[xx]zły\n[150]&Start\n"
+                                  "[251]Pasuję\n[253]Kontra\n"));
     StartGame();
     TfMain& main = *program_->Main();
     EXPECT_EQ(main.Gra1->title(), "Plik");
@@ -126,6 +127,9 @@ TEST_F(GameWindow, CaptionsAndTextsComeFromTheLanguageFile) {
     EXPECT_EQ(Cp1250ToUtf8(MessageText(msg::kGameInProgressTitle)), "Gra trwa");
     EXPECT_EQ(MessageText(msg::kExitTitle), "");
     EXPECT_EQ(program_->Message()->bTak->text(), "&Tak");
+    main.UpdateBidBox();  // the call labels keep five characters
+    EXPECT_EQ(main.gOdzywki->PassText, "Pasuj");
+    EXPECT_EQ(main.gOdzywki->DoubleText, "Kontr");
     ASSERT_EQ(plainMessages_.size(), 1u);
     EXPECT_NE(plainMessages_[0].find("10"), std::string::npos) << plainMessages_[0];  // the bad line
     AssignBuiltInMessageTexts();
