@@ -36,7 +36,8 @@ class Client::StreamPort final : public HopPort {
     NetPacket* Allocate() override { return client_.Allocate(); }
     void Release(NetPacket* packet) override { client_.Release(packet); }
     void Transmit(NetPacket* packet) override { client_.Send(packet); }
-    // Once the stream is lost its reader gets only the error: what arrives is answered and let go.
+    // A reader that is far behind, or never reads, loses the stream: what arrives is still answered,
+    // so the game goes on for the others, and let go.
     void Deliver(NetPacket* packet) override {
         if (!client_.connectionLost_.load() && client_.incoming_.Push(packet)) return;
         client_.Release(packet);
@@ -407,7 +408,7 @@ void Client::OnMessage(NetPacket* packet) {
 const char* Client::Write(const uint8_t* data, int32_t length) {
     if (!data || length == 0) return Flush();
     if (length < 0) return ErrorText(NetError::InvalidParameter);
-    if (connectionLost_.load()) return ErrorText(NetError::ConnectionLost);
+    if (sendingLost_.load()) return ErrorText(NetError::ConnectionLost);
     {
         std::lock_guard lock(gameDataMutex_);
         if (!streamGame_) return ErrorText(NetError::NotJoined);
@@ -442,8 +443,9 @@ const char* Client::Flush() {
         Release(packet);
         return ErrorText(NetError::NotJoined);
     }
-    if (connectionLost_.load() || !toServer_.Offer(packet, std::chrono::steady_clock::now(), port)) {
+    if (sendingLost_.load() || !toServer_.Offer(packet, std::chrono::steady_clock::now(), port)) {
         Release(packet);
+        sendingLost_.store(true);
         connectionLost_.store(true);
         return ErrorText(NetError::ConnectionLost);
     }
@@ -489,6 +491,7 @@ void Client::PrepareStreamsFor(uint32_t gameId) {
         fromServer_.Clear(port);
         while (NetPacket* unread = incoming_.Pop()) Release(unread);
         connectionLost_.store(false);
+        sendingLost_.store(false);
     }
     if (outgoing_) Release(std::exchange(outgoing_, nullptr));
     if (reading_) Release(std::exchange(reading_, nullptr));
@@ -514,9 +517,7 @@ void Client::LeaveStreams() {
 }
 
 void Client::OnGameData(NetPacket* packet) {
-    if (!ReadGameData(*packet) || (incoming_.Count() >= kMaxIncoming && !connectionLost_.load())) {
-        return Drop(packet);
-    }
+    if (!ReadGameData(*packet)) return Drop(packet);
     std::lock_guard lock(gameDataMutex_);
     if (!streamGame_) return Drop(packet);
     StreamPort port(*this);
@@ -540,6 +541,7 @@ void Client::OnTimers() {
     toServer_.OnTimer(now, port);
     if (toServer_.Broken()) {
         toServer_.Clear(port);
+        sendingLost_.store(true);
         connectionLost_.store(true);
     }
     fromServer_.OnTimer(now, port);

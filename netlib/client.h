@@ -29,9 +29,6 @@ class Client : public Station {
     static constexpr int kJoinAttempts = 3;
     static constexpr uint32_t kOwnerBit = 1u << 30;
     static constexpr uint32_t kJoinedBit = 1u << 31;
-    // Game data delivered and not yet read; beyond it arriving game data is refused until the
-    // reader catches up, and the server sends it again.
-    static constexpr size_t kMaxIncoming = 4096;
     static constexpr size_t kMaxDataPack = 64 * 1024 * 1024;
 
     Client(uint32_t flags, uint16_t serverPort, std::span<const uint8_t> dataPack);
@@ -124,8 +121,9 @@ class Client : public Station {
     HopSender toServer_;
     HopReceiver fromServer_;
     std::optional<uint32_t> streamGame_;
-    PacketQueue incoming_{kMaxIncoming + HopReceiver::kClientReach + 1};
-    std::atomic<bool> connectionLost_{false};
+    PacketQueue incoming_{tunables_.unreadGameData};
+    std::atomic<bool> connectionLost_{false};  // the reader gets only the error
+    std::atomic<bool> sendingLost_{false};     // the stream to the server is given up
     // The calling thread's: the packet being written, the one being read and where.
     NetPacket* outgoing_ = nullptr;
     NetPacket* reading_ = nullptr;

@@ -91,7 +91,8 @@ LANPOST_API const char* net_client_recv_message(NetClient* client, uint32_t* sen
 LANPOST_API const char* net_client_write(NetClient* client, const void* data, int32_t length);
 /* Takes up to *length bytes of the oldest packet of game data received, never bytes of two packets;
  * *sender is the player who wrote them, *length the bytes copied (0: nothing waiting). "021 NETERR
- * Connection lost" once the stream is broken. */
+ * Connection lost" once the stream is broken or the reader has fallen 4096 packets behind (what
+ * arrives after that is still acknowledged, so the game goes on for the others). */
 LANPOST_API const char* net_client_read(NetClient* client, uint32_t* sender, void* buffer, int32_t* length);
 /* *length is the length of the data pack once it has been received whole (0 until then); the pack is
  * copied into `buffer` when it fits in `capacity`. */

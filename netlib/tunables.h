@@ -20,6 +20,7 @@ struct Tunables {
     std::chrono::milliseconds playerListResend{5000};    // unacknowledged PLAYER_LIST entries
     std::chrono::milliseconds ownerlessGameLife{30000};  // a game without its owner among the players
     size_t dumpLimit = 16 * 1024 * 1024;                 // bytes of "server.dmp"
+    size_t unreadGameData = 4096;                        // packets a client keeps for its reader
     HopTimes gameData;
 };
 

@@ -468,5 +468,50 @@ TEST(GameDataTimers, TheServerRemovesAPlayerItCannotReach) {
     net_server_done(server);
 }
 
+// The clients of further persons at one computer are never read. Past what such a client keeps for
+// its reader it goes on acknowledging, so the game runs on and the person stays in it; only its
+// reader learns that game data were lost.
+TEST(GameDataTimers, AClientThatIsNeverReadKeepsTheGameGoing) {
+    Tunables quick = QuickTunables::Quick();
+    quick.gameData = {.resend = 50ms, .ackDelay = 10ms, .giveUp = 500ms};
+    quick.unreadGameData = 16;
+    QuickTunables tunables(quick);
+    const uint16_t port = FreePort();
+    NetServer* server = StartLoopbackServer(port);
+    ASSERT_NE(server, nullptr);
+    {
+        Player anna(port, "Anna"), bolek(port, "Bolek"), celina(port, "Celina");
+        ASSERT_EQ(anna.Create("stol"), "(null)");
+        ASSERT_EQ(bolek.Join(anna.GameId()), "(null)");
+        ASSERT_EQ(celina.Join(anna.GameId()), "(null)");
+        ASSERT_TRUE(anna.Knows({"Anna", "Bolek", "Celina"}));
+
+        for (int batch = 0; batch < 5; ++batch) {
+            for (int i = 0; i < 8; ++i) {
+                ASSERT_EQ(Write(anna.client, Pattern(20, static_cast<uint8_t>(batch * 8 + i))), "(null)");
+            }
+            for (int i = 0; i < 8; ++i) {
+                const auto packet = ReadPacket(celina.client);
+                ASSERT_TRUE(packet) << "batch " << batch << ", packet " << i;
+                ASSERT_EQ(packet->second, Pattern(20, static_cast<uint8_t>(batch * 8 + i)));
+            }
+        }
+        std::this_thread::sleep_for(1000ms);  // twice the time after which a silent hop is given up
+        EXPECT_TRUE(anna.Knows({"Anna", "Bolek", "Celina"})) << "the unread client stays in the game";
+        ASSERT_EQ(Write(bolek.client, {77}), "(null)") << "and goes on writing";
+        const auto fromBolek = ReadPacket(celina.client);
+        ASSERT_TRUE(fromBolek);
+        EXPECT_EQ(fromBolek->first, bolek.Id());
+        EXPECT_EQ(fromBolek->second, std::vector<uint8_t>{77});
+
+        uint32_t sender = 0;
+        uint8_t buffer[32];
+        int32_t length = sizeof buffer;
+        EXPECT_EQ(TextOrNull(net_client_read(bolek.client, &sender, buffer, &length)),
+                  "021 NETERR Connection lost");
+    }
+    net_server_done(server);
+}
+
 }  // namespace
 }  // namespace lanpost
