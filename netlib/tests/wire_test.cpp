@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "netlib/dump_file.h"
+#include "netlib/errors.h"
 #include "netlib/messages.h"
 #include "netlib/tests/test_support.h"
 
@@ -235,6 +236,34 @@ TEST(ReceiveCheck, RequestsAreReadOnlyAsFarAsTheyHoldTogether) {
     MakeGamesReq(games, 1);
     games.SetHeader(MessageType::GamesReq, 0, 0, 7);
     EXPECT_FALSE(ReadGamesReq(games));
+}
+
+// The texts travel to other stations inside denials and reach the game as they stand.
+TEST(ErrorTexts, EveryCodeHasItsText) {
+    const std::vector<std::pair<NetError, std::string>> cases = {
+        {NetError::Generic, "000 NETERR Generic"},
+        {NetError::InvalidObject, "001 NETERR Invalid object"},
+        {NetError::InvalidParameter, "002 NETERR Invalid parameter"},
+        {NetError::CannotResolveHost, "003 NETERR Cannot resolve host name"},
+        {NetError::CannotCreateSocket, "004 NETERR Cannot create socket"},
+        {NetError::CannotSetNonBlocking, "005 NETERR Cannot set non-blocking socket mode"},
+        {NetError::CannotSetBroadcast, "007 NETERR Cannot set broadcast socket mode"},
+        {NetError::GameAlreadyStarted, "008 NETERR Server: Game already has started"},
+        {NetError::TooManyGames, "009 NETERR Server: Too many games"},
+        {NetError::OutOfMemory, "010 NETERR Server: Out of memory"},
+        {NetError::NoSuchGame, "011 NETERR Server: No such game"},
+        {NetError::Banned, "012 NETERR Server: You are banned"},
+        {NetError::OwnerMustJoinFirst, "013 NETERR Server: Owner must join first"},
+        {NetError::TooMuchData, "014 NETERR Too Much Data in packet"},
+        {NetError::NotJoined, "015 NETERR You havent joined any game"},
+        {NetError::NotOwner, "016 NETERR You are not owner of this game"},
+        {NetError::OwnerWithoutJoin, "017 NETERR How did you do THAT?"},
+        {NetError::TimeOut, "018 NETERR Time out"},
+        {NetError::ConnectionLost, "021 NETERR Connection lost"},
+        {NetError::AlreadyConnected, "022 NETERR Already connected"},
+        {NetError::GameFull, "023 NETERR Server: Game is full"},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(ErrorText(error), text);
 }
 
 class DumpFileTest : public ::testing::Test {
