@@ -354,11 +354,12 @@ void Client::OnGameDesc(NetPacket* packet) {
     {
         std::lock_guard lock(replyMutex_);
         if (state_ != RequestState::AwaitingList) return Drop(packet);
+        // Without room nothing is stored, and the list still ends with the last description.
         if (!desc->empty() && listStored_ < listCapacity_) {
             std::memcpy(listSlots_ + listStored_ * kDescSlotSize, desc->data(), desc->size());
-            ++listStored_;
+            if (++listStored_ == listCapacity_) state_ = RequestState::Answered;
         }
-        if (listStored_ >= listCapacity_ || (packet->Flags() & kLastOfReply)) state_ = RequestState::Answered;
+        if (packet->Flags() & kLastOfReply) state_ = RequestState::Answered;
     }
     replyEvent_.notify_all();
     Release(packet);

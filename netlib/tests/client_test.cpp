@@ -195,6 +195,41 @@ TEST(ClientWithFakeServer, TakesAnswersOnlyFromItsServerAndCutsDenials) {
     net_client_done(client);
 }
 
+// A game list asked for with no room ends only with the last description of its reply, so the rest
+// of that reply cannot end up in the next list.
+TEST(ClientWithFakeServer, AGameListWithoutRoomWaitsForTheLastDescription) {
+    RawPeer server;
+    NetClient* client = net_client_init(0, server.Port(), nullptr, 0);
+    const auto info = LoopbackServerInfo(server.Port());
+    ASSERT_EQ(net_client_connect(client, info.data()), nullptr);
+    const auto describe = [](const std::string& name, uint8_t flags) {
+        NetPacket packet;
+        MakeGameDesc(packet, GameDescBytes(name, 4), flags);
+        return packet;
+    };
+    std::thread answering([&] {
+        const auto first = server.Receive();
+        ASSERT_TRUE(first);
+        const sockaddr_in replyTo = MakeAddress(INADDR_LOOPBACK, *ReadGamesReq(*first));
+        server.Send(describe("A", kFirstOfReply), replyTo);
+        std::this_thread::sleep_for(300ms);
+        server.Send(describe("B", kLastOfReply), replyTo);
+        ASSERT_TRUE(server.Receive());
+        server.Send(describe("C", kFirstOfReply | kLastOfReply), replyTo);
+    });
+    int32_t count = 0;
+    uint8_t none[1];
+    EXPECT_EQ(net_client_game_list(client, &count, none), nullptr);
+    EXPECT_EQ(count, 0);
+    std::vector<uint8_t> games(2 * LANPOST_DESC_SLOT_SIZE);
+    count = 2;
+    EXPECT_EQ(net_client_game_list(client, &count, games.data()), nullptr);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(NameOf(games.data(), game_desc::kName), "C");
+    answering.join();
+    net_client_done(client);
+}
+
 TEST(Loopback, DescribesThisHost) {
     std::vector<uint8_t> info(kServerInfoSize, 0xEE);
     ASSERT_EQ(net_getloopback(info.data(), 8677), nullptr);
