@@ -479,6 +479,9 @@ TEST(GameDataTimers, AClientThatIsNeverReadKeepsTheGameGoing) {
     const uint16_t port = FreePort();
     NetServer* server = StartLoopbackServer(port);
     ASSERT_NE(server, nullptr);
+    Tunables forClients = quick;
+    forClients.gameData.giveUp = 20000ms;
+    SetTunables(forClients);
     {
         Player anna(port, "Anna"), bolek(port, "Bolek"), celina(port, "Celina");
         ASSERT_EQ(anna.Create("stol"), "(null)");
