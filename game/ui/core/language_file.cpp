@@ -1,5 +1,9 @@
 #include "game/ui/core/language_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/logic/text_tables.h"
 #include "game/ui/core/text_lines.h"
 
@@ -38,12 +42,13 @@ std::optional<int> ExtractTextIndex(std::string& line) {
     if (!bracketed) return std::nullopt;
     digits.resize(std::min(digits.size(), kIndexCharacters));
     if (digits.empty()) return std::nullopt;
-    int index = 0;
+    // Ten digits can exceed an int: such an index is out of range, never wrapped into it.
+    int64_t index = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
         index = index * 10 + (c - '0');
     }
-    return index;
+    return static_cast<int>(std::min<int64_t>(index, std::numeric_limits<int>::max()));
 }
 
 LanguageFile ParseLanguageFile(std::string_view bytes) {

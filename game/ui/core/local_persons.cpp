@@ -8,8 +8,7 @@ namespace zarna {
 namespace {
 
 bool ValidNick(std::string_view nick) {
-    return !IsBlankLine(nick) && nick.size() <= kNickMaxLength &&
-           nick.find_first_of("\r\n") == std::string_view::npos;
+    return !IsBlankLine(nick) && nick.size() <= kNickMaxLength && nick.find('\n') == std::string_view::npos;
 }
 
 bool ValidPicture(int32_t picture) { return picture >= 0 && picture <= kPictureMax; }

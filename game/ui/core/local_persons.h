@@ -30,7 +30,8 @@ struct LocalPersonsRead {
 LocalPersonsRead ParseLocalPersons(std::string_view bytes);
 
 // The file's bytes, or nothing when a nick would not read back as written (empty, longer than 20
-// characters, holding a line break) or a picture lies outside 0..8.
+// characters, holding a line feed) or a picture lies outside 0..8. A carriage return inside a nick
+// reads back, so a file that was read can always be written again.
 std::optional<std::string> FormatLocalPersons(const std::vector<LocalPerson>& persons);
 
 }  // namespace zarna

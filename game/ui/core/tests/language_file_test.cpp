@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/ui/core/uStale.h"
 #include "platform/cp1250.h"
 
@@ -19,6 +21,7 @@ TEST(ExtractTextIndex, RemovesTheBracketsAndReadsTheIndex) {
         {"[1]a[7]b", 17, "ab"},
         {"[ 5]x", std::nullopt, "x"},
         {"[12345678901]x", 1234567890, "x"},  // ten characters are kept
+        {"[4294967297]x", std::numeric_limits<int>::max(), "x"},  // beyond an int, never wrapped to 1
         {"[]x", std::nullopt, "x"},
         {"bez indeksu", std::nullopt, "bez indeksu"},
         {"[12", std::nullopt, "[12"},

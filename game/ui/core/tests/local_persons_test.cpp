@@ -41,6 +41,21 @@ TEST(LocalPersons, WrittenFileReadsBackEqual) {
     EXPECT_EQ(ParseLocalPersons(*bytes).Persons, persons);
 }
 
+TEST(LocalPersons, EveryFileReadIsWrittenBackAsRead) {
+    const std::string files[] = {
+        "Ania\r\n3\r\nBolek\n5 stare\n\n",
+        "Bole\x80\x80\xA0\x80k\r\xFF\xFF\xFF\n4\r\n",  // a carriage return inside a nick
+        "\r\r\n1\n",  // a nick of one carriage return
+    };
+    for (const std::string& file : files) {
+        const LocalPersonsRead read = ParseLocalPersons(file);
+        ASSERT_FALSE(read.Problem) << file;
+        const std::optional<std::string> written = FormatLocalPersons(read.Persons);
+        ASSERT_TRUE(written) << file;
+        EXPECT_EQ(ParseLocalPersons(*written).Persons, read.Persons) << file;
+    }
+}
+
 TEST(LocalPersons, NicksThatWouldNotReadBackAreRefused) {
     const LocalPerson refused[] = {{std::string(21, 'z'), 1}, {"", 1}, {"a\nb", 1}, {"Ania", 9}};
     for (const LocalPerson& person : refused)
