@@ -109,6 +109,10 @@ void SettingsSeeds(const Corpus& corpus) {
                "a 10 b 20 c 0x20 d 010 e -5 f +6 g x h 99999999999 i 1 j 2 k -3 l 4");
     corpus.Add("cp1250", "polish", "Zażółć gęślą jaźń \xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF");
     corpus.Add("file_io", "text", "plik\r\n");
+    corpus.Add("help_page", "page", "POMOC.HTML");
+    corpus.Add("help_page", "below", "dane\\opis.htm");
+    corpus.Add("help_page", "up", "..\\..\\DANE/KARTY/k1.bmp");
+    corpus.Add("help_page", "zero", std::string_view("zarna\0.html", 11));
 }
 
 std::vector<uint8_t> Datagram(lanpost::NetPacket& packet) {
@@ -152,6 +156,7 @@ void NetworkSeeds(const Corpus& corpus) {
     MakePlayerListEntry(packet, playerDesc), datagrams.emplace_back("listentry", Datagram(packet));
     MakeDenial(packet, MessageType::JoinGameDenied, "Gra pelna"),
         datagrams.emplace_back("denied", Datagram(packet));
+    MakeWord(packet, MessageType::JoinGameOk, 5), datagrams.emplace_back("joinok", Datagram(packet));
     MakeWelcome(packet, ServerInfo{"stol", "serwer", MakeAddress(INADDR_LOOPBACK, 4000)});
     datagrams.emplace_back("welcome", Datagram(packet));
 
@@ -175,6 +180,29 @@ void NetworkSeeds(const Corpus& corpus) {
         session.insert(session.end(), bytes.begin(), bytes.end());
     }
     corpus.Add("server", "session", session);
+
+    // The client run: [request][how][size][bytes]; each datagram alone, then a joined client's session.
+    const auto framedForClient = [](const std::vector<uint8_t>& datagram) {
+        std::vector<uint8_t> bytes{1, static_cast<uint8_t>(datagram.size()),
+                                   static_cast<uint8_t>(datagram.size() >> 8)};
+        bytes.insert(bytes.end(), datagram.begin(), datagram.end());
+        return bytes;
+    };
+    std::vector<uint8_t> joined{2};
+    for (const auto& [name, datagram] : datagrams) {
+        std::vector<uint8_t> alone{1};
+        const std::vector<uint8_t> bytes = framedForClient(datagram);
+        alone.insert(alone.end(), bytes.begin(), bytes.end());
+        corpus.Add("client", name, alone);
+    }
+    for (const char* step : {"joinok", "listentry", "start", "gamedata", "datapack", "message", "leave"}) {
+        for (const auto& [name, datagram] : datagrams) {
+            if (name != step) continue;
+            const std::vector<uint8_t> bytes = framedForClient(datagram);
+            joined.insert(joined.end(), bytes.begin(), bytes.end());
+        }
+    }
+    corpus.Add("client", "joined", joined);
 
     corpus.Add("game_data_hop", "stream",
                std::vector<uint8_t>{8, 0, 0, 0, 0, 1, 3, 4, 3, 5, 1, 1, 4, 9, 0, 2});

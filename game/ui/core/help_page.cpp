@@ -17,7 +17,8 @@ bool IsHtmlName(std::string_view name) {
 }  // namespace
 
 std::optional<std::filesystem::path> HelpPagePath(const std::filesystem::path& programFolder, std::string_view name) {
-    if (!IsHtmlName(name)) return std::nullopt;
+    // The file system reads a name only up to a zero byte: "skrypt.sh\0.html" would open the script.
+    if (name.find('\0') != std::string_view::npos || !IsHtmlName(name)) return std::nullopt;
     std::filesystem::path page = ResolvePath(programFolder, name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(page, error)) return std::nullopt;

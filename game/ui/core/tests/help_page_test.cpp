@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "game/ui/core/view_settings.h"
 
@@ -18,8 +19,9 @@ TEST(HelpPage, OnlyAnHtmlFileOfTheProgramFolderIsOpened) {
     fs::create_directories(folder / "Pomoc");
     for (const char* name : {"pomoc.html", "Pomoc/konwencje.HTM", "skrypt.sh", "pomoc.html.desktop"})
         std::ofstream(folder / name) << "x";
+    using namespace std::string_view_literals;
     struct Case {
-        const char* name;
+        std::string_view name;
         const char* found;  // relative to the folder; empty when refused
     } cases[] = {
         {"pomoc.html", "pomoc.html"},
@@ -28,6 +30,7 @@ TEST(HelpPage, OnlyAnHtmlFileOfTheProgramFolderIsOpened) {
         {"../pomoc.html", "pomoc.html"},           // never outside the folder
         {"skrypt.sh", ""},
         {"pomoc.html.desktop", ""},
+        {"skrypt.sh\0.html"sv, ""},  // the file opened would be the script
         {"brak.html", ""},
         {".html", ""},
         {"", ""},
