@@ -46,7 +46,6 @@ DealDisplays::DealDisplays(TfMain& main) : QObject(&main), main_(main) {
     LoadPictureIfPresent(computer_, ResolvePath(main_.ExeFolder, "DANE\\twarze\\komputer.bmp"));
     CreatePlayerPanels();
     CreatePlayHistory();
-    LayOutGrids();
     // a click on the compass rose draws the player panels again
     main_.bmRoza->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
         UpdatePlayerPanels();
@@ -101,19 +100,6 @@ void DealDisplays::CreatePlayHistory() {
         gRozgrywkaDrawCell(painter, col, row, rect);
     };
     window->OnResize = [this] { pRozgrywkaResize(); };
-}
-
-void DealDisplays::LayOutGrids() {
-    // cells share the grid's client area, a one-pixel line after each
-    auto fit = [](TGOkno* window, TGTabela* grid, int cols, int rows) {
-        window->OnResize = [window, grid, cols, rows] {
-            grid->setGeometry(window->InnerArea.adjusted(5, 5, -5, -5));
-            if (rows > 0) grid->SetDefaultRowHeight(std::max(1, grid->ClientHeight() / rows - 1));
-            grid->SetDefaultColWidth(std::max(1, grid->ClientWidth() / cols - 1));
-        };
-    };
-    fit(main_.pLicytacja, main_.gLicytacja, kSeatCount, 0);
-    fit(main_.pOdzywki, main_.gOdzywki, 5, 8);
 }
 
 QImage DealDisplays::PersonPicture(int number) const {

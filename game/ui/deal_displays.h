@@ -56,7 +56,6 @@ class DealDisplays : public QObject {
   private:
     void CreatePlayerPanels();
     void CreatePlayHistory();
-    void LayOutGrids();
 
     TfMain& main_;
     const TfIkony* chooser_ = nullptr;

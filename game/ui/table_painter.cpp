@@ -105,8 +105,6 @@ void TablePainter::DrawTable(QPainter& painter, const TableViewState& view) cons
         }
         QPolygon edge;
         for (const RefPoint& corner : geometry_.TableFrontEdge()) edge << ToPixels(corner);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(colours_.Table.darker(130));
         painter.drawPolygon(edge);
     } else {
         const RefRect r = geometry_.FlatTableRect();

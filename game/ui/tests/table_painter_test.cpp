@@ -138,6 +138,8 @@ TEST_F(TablePaint, TheDummyFaceUpAndFramedAndTheTrickInThePerspectiveView) {
     EXPECT_EQ(At(image, middle(kTopPosition)), FaceOf({kClubs, 4}, 1));
     EXPECT_EQ(At(image, middle(kBottomPosition)), kColours.Table);  // no card there yet
     EXPECT_EQ(At(image, middle(kRightPosition)), kColours.Table);
+    // the table's front edge, left of the bottom hand, in the table's own colour
+    EXPECT_EQ(At(image, Pixel(160, 487)), kColours.Table);
 
     // before the opening lead the dummy's frame is the plain one
     view.Phase = GamePhase::PlayBeforeLead;

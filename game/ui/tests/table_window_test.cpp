@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "game/ui/core/screen_scale.h"
 #include "game/ui/core/settings_file.h"
 #include "game/ui/tests/shell_test_support.h"
 #include "game/ui/uMain.h"
@@ -74,6 +75,17 @@ TEST_F(TableWindow, TheBiddingLayoutPlacesItsWindowsAndSetsItsMenus) {
         EXPECT_FALSE(main.mHstRozgrywki->isEnabled());
         EXPECT_FALSE(main.mRozpocznij->isEnabled());
         EXPECT_TRUE(main.mCoLicytowac->isVisible());
+
+        // the history's columns leave room for its scroll bar; the bid box's cells share its client area
+        const TGTabela& history = *main.gLicytacja;
+        EXPECT_EQ(history.DefaultColWidth(), RoundHalfEven(history.width() - 23, 4)) << view3D;
+        int columns = 0;
+        for (int col = 0; col < history.ColCount(); ++col) columns += history.ColWidth(col) + 1;
+        EXPECT_LE(columns, history.ClientWidth()) << view3D;
+        const TGTabela& box = *main.gOdzywki;
+        EXPECT_EQ(box.DefaultColWidth(), (box.ClientWidth() - 4) / 5) << view3D;
+        EXPECT_EQ(box.DefaultRowHeight(), (box.ClientHeight() - 8) / 8) << view3D;
+        EXPECT_EQ(box.font().pointSize(), 10) << view3D;
         FinishGame();
     }
 }
