@@ -408,9 +408,10 @@ void SeatModel::ShowMinimum() {
     const uint8_t shownMinimum = Working.Min.Points;
     const bool removed = RemoveBeforeLast([&](const HandRange& range) { return range.Min.Points > shownMinimum; });
     if (removed) return;
+    // A minimum narrows the range: the maximum never rises above what was shown before.
     for (HandRange& range : Alternatives) {
         int max = range.Max.Points - 1;
-        if (range.Min.Points > 2) max = range.Min.Points + 2;
+        if (range.Min.Points > 2) max = std::min(range.Min.Points + 2, int(range.Max.Points));
         range.Max.Points = ClampByte(max, range.Min.Points, 255);
     }
 }

@@ -15,6 +15,8 @@ const char* const kOwnSide = R"(
 -> 1C  pts 12-14  c 2-3 d 2-5 h 2-4 s 2-4  sys all  "1 trefl"
 -> 1D  pts 12-21  d 4+ h 0-4 s 0-4  sys all  "4+ kara"
 -> 3D  pts 0-0  c 2-3 d 7-8 h 2-3 s 2-3  sys all  "zaporowe"
+-> 2NT  pts 20-21  c 2-5 d 2-5 h 2-5 s 2-5  sys all  "20-21"
+-> 2NT  pts 20-21  c 6-7 d 0-3 h 0-3 s 0-3  sys all  "20-21 z treflami"
 1H -> 2H  pts 6-9  h 3-5  sys all  "podniesienie"
 )";
 
@@ -54,6 +56,7 @@ TEST(SeatModel, ReadsWhatEachSeatHasShown) {
         {"a rebid cannot show more cards than the opening allowed", "1C P 1H P 2C", 0, 14, 14, {3, 2, 2, 2},
          {3, 5, 4, 4}, 1},
         {"a minimum of no points stays at no points", "3D P 3H P P", 0, 0, 0, {2, 7, 2, 2}, {3, 8, 3, 3}, 1},
+        {"a minimum never raises the maximum shown", "2N P 3N P P", 0, 20, 21, {2, 0, 0, 0}, {7, 5, 5, 5}, 2},
     };
     for (const Case& c : cases) {
         Reading reading(c.auction);
