@@ -212,15 +212,11 @@ bool SeatModel::ReadAceAnswer() {
 bool SeatModel::ReadStopperAnswer() {
     if (StopperAskSuit == kNoAsk) return false;
     const uint8_t suit = StopperAskSuit;
-    const size_t held = Alternatives.size();
-    for (size_t i = 0; i < held && i < Alternatives.size(); ++i) {
-        if (Strain == kNoTrump) {
-            Alternatives[i].Controls[suit] = HandRange::kControlShown;
-        } else {
-            Alternatives[i].Controls[suit] = HandRange::kControlDenied;
-            ReadByMeaning();
-        }
-    }
+    const bool stopped = Strain == kNoTrump;
+    for (HandRange& range : Alternatives)
+        range.Controls[suit] = stopped ? HandRange::kControlShown : HandRange::kControlDenied;
+    // Any other answer also says what it says without the ask; read once, so nothing is shown twice.
+    if (!stopped) ReadByMeaning();
     return true;
 }
 

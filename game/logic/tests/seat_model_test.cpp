@@ -128,6 +128,25 @@ TEST(SeatModel, NotesAsksAndTheirAnswers) {
     }
 }
 
+TEST(SeatModel, AStopperAskAnsweredInASuitDeniesTheStopperAndIsReadOnce) {
+    // Two openings of 1H alike in points; the partner's 3C asks for a stopper in the opponents' clubs.
+    const test::RuleLists lists =
+        test::CompileRules("-> 1H pts 12-17 h 5+ s 0-3 sys all\n-> 1H pts 12-17 h 5+ s 4-5 sys all");
+    const HandEval eval(Hand("AKQ2", "K54", "A32", "432"), 0);
+    const ConventionBlock block = test::Conventions(2);
+    const AuctionReading asked(AuctionPairsOf(Auction("1H 2C 3C P")), lists.A, lists.B, block, eval);
+    ASSERT_EQ(asked.Model(0).StopperAskSuit, kClubs);
+    ASSERT_EQ(asked.Model(0).Alternatives.size(), 2u);
+    // 3H rebids the hearts: one card more than shown, a minimum, and no stopper in clubs.
+    const AuctionReading answered(AuctionPairsOf(Auction("1H 2C 3C P 3H")), lists.A, lists.B, block, eval);
+    const SeatModel& opener = answered.Model(0);
+    EXPECT_EQ(opener.Working.Min.Lengths[kHearts], 6);
+    EXPECT_EQ(opener.Working.Min.Points, 12);
+    EXPECT_EQ(opener.Working.Max.Points, 14);
+    EXPECT_EQ(opener.Working.Controls[kClubs], HandRange::kControlDenied);
+    EXPECT_EQ(opener.StopperAskSuit, kNoAsk);
+}
+
 TEST(SeatModel, ReadsCueBidsAndNegativeDoubles) {
     {
         // Hearts agreed by 1H and 3H: 4C shows a control, and 4S after it denies one in diamonds.
