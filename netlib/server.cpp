@@ -62,7 +62,6 @@ size_t Server::GameRecord::PlayerLimit() const {
 
 Server::Server(const ServerOptions& options, in_addr address)
     : tunables_(CurrentTunables()),
-      flags_(options.flags),
       maxGames_(options.maxGames),
       dataPack_(options.dataPack.begin(), options.dataPack.end()),
       dataPackSum_(ByteSum(options.dataPack)) {

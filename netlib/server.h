@@ -131,7 +131,6 @@ class Server : public Station {
     static sockaddr_in ReplyAddress(const NetPacket& request, uint16_t replyPort);
 
     const Tunables tunables_;
-    const uint32_t flags_;
     const uint32_t maxGames_;
     const std::vector<uint8_t> dataPack_;
     const uint32_t dataPackSum_;
