@@ -19,7 +19,10 @@ std::optional<std::vector<int32_t>> LeadingIntegers(std::string_view line, size_
         size_t end = pos;
         while (end < line.size() && !IsSeparator(line[end])) ++end;
         std::string_view token = line.substr(pos, end - pos);
-        if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+        if (token.starts_with('+')) {
+            token.remove_prefix(1);
+            if (token.starts_with('-')) return std::nullopt;  // one sign only
+        }
         int32_t value = 0;
         auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (token.empty() || error != std::errc() || stop != token.data() + token.size()) return std::nullopt;

@@ -78,6 +78,7 @@ TEST(ViewSettings, DamagedFileGivesTheDefaultsAndSaysWhere) {
         {9, "10 20", {msg::kProblemNotANumber, 9}},
         {9, "10,20,30", {msg::kProblemNotANumber, 9}},
         {9, "10 20 99999999999", {msg::kProblemNotANumber, 9}},
+        {9, "10 20 +-30", {msg::kProblemNotANumber, 9}},
         {4, std::string(256, 'h'), {msg::kProblemTextTooLong, 4}},
         {38, "Siec", {msg::kProblemEndsEarly, 39}},
         {39, "0", {msg::kProblemOutOfRange, 39}},
