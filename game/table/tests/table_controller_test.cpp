@@ -239,6 +239,50 @@ TEST(Hints, PlayHintAcceptedPlaysTheLeadChoosersCard) {
     EXPECT_EQ(CardsOnTable(table.game.CurrentTrick), 4) << "the computers follow at once";
 }
 
+// After the opening lead the hint is the engine's card, named in the question; declined it plays nothing.
+TEST(Hints, PlayHintAfterTheLeadOffersTheEnginesCard) {
+    Table table("CHCC");  // S declares, W leads
+    table.computer.Script("1C P P");
+    DealWithDealer(table, kSouth);
+    table.controller.gOdzywkiMouseDown(7, 1);  // W passes
+    const CardList& west = table.game.Seats[kWest].Hand;
+    ASSERT_TRUE(table.controller.DeliverCard(kWest, west.Cards[0], InputSource::LocalHuman));
+    while (table.game.ToMove != kWest || table.controller.Flags().TrickAwaitsCollection) {
+        ASSERT_TRUE(table.controller.Flags().TrickAwaitsCollection);
+        table.controller.CollectKey();
+    }
+    ASSERT_TRUE(table.controller.Flags().HumanPlaysOwnHand);
+    ASSERT_TRUE(table.controller.Menus().Hint);
+    CardEntry suggested = west.Cards[0];
+    for (const CardEntry& card : west.Entries()) {
+        if (IsCardLegal(table.game, card)) {
+            suggested = card;
+            break;
+        }
+    }
+    static constexpr const char* kRanks[] = {"2", "3",  "4", "5", "6", "7", "8",
+                                             "9", "10", "J", "Q", "K", "A"};
+    static constexpr const char* kSuits[] = {"Trefl", "Karo", "Kier", "Pik"};
+    const std::string question =
+        Utf8ToCp1250("Proponuję zagrać ") + kRanks[suggested.Rank] + " " + kSuits[suggested.Suit];
+
+    const GameState before = table.game;
+    table.controller.mCOLicytowacClick();  // declined
+    EXPECT_EQ(table.computer.leads, 0);
+    ASSERT_EQ(table.dialogs.questions.size(), 1u);
+    EXPECT_EQ(table.dialogs.questions[0], question);
+    EXPECT_EQ(table.dialogs.titles.back(), MessageText(msg::kPlayHintTitle));
+    EXPECT_EQ(table.game, before);
+    EXPECT_TRUE(table.controller.Flags().HumanPlaysOwnHand);
+    EXPECT_FALSE(table.controller.Flags().HintRequested);
+
+    table.dialogs.answers = {true};
+    table.controller.mCOLicytowacClick();
+    EXPECT_TRUE(table.game.CurrentTrick.Cards[kWest].Present);
+    EXPECT_TRUE(SameCard(table.game.CurrentTrick.Cards[kWest], suggested));
+    EXPECT_EQ(FindCard(suggested, west), 0);
+}
+
 // States to resume from, each taken from a game that ran to that point.
 struct Suspended {
     GameState Game;

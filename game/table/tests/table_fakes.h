@@ -16,8 +16,9 @@ namespace zarna::test {
 
 class FakeDialogs : public TableDialogs {
   public:
-    bool Ask(std::string_view title, std::string_view, std::string_view, std::string_view) override {
+    bool Ask(std::string_view title, std::string_view question, std::string_view, std::string_view) override {
         titles.emplace_back(title);
+        questions.emplace_back(question);
         return Next();
     }
     bool Choose(const BoxText& box, std::string_view, std::string_view) override {
@@ -33,6 +34,7 @@ class FakeDialogs : public TableDialogs {
 
     std::deque<bool> answers;  // then no
     std::vector<std::string> titles;
+    std::vector<std::string> questions;  // of Ask
     std::vector<BoxText> boxes;
     std::function<void(const BoxText&)> onInform;
 
