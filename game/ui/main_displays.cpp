@@ -1,6 +1,7 @@
 // The main window's displays of the deal, its seating and its score sheet window, each in its own unit.
 #include "game/ui/core/uGracze.h"
 #include "game/ui/deal_displays.h"
+#include "game/ui/menu_commands.h"
 #include "game/ui/score_sheet_window.h"
 #include "game/ui/seating_desk.h"
 #include "game/ui/table_window_ports.h"
@@ -14,6 +15,7 @@ void TfMain::CreateDisplays() {
     displays_ = new DealDisplays(*this);
     seating_ = new SeatingDesk(*this, *displays_);
     scoreSheet_ = new ScoreSheetWindow(*this);
+    Commands->RaiseWindowsOnClick();
     LobbySession& session = tablePorts_->Session;
     seating_->SendNetMessage = [&session](uint8_t type, std::span<const uint8_t> payload) {
         session.SendNetMessage(type, payload);

@@ -10,7 +10,10 @@
 #include "game/ui/core/help_page.h"
 #include "game/ui/core/manual_deal.h"
 #include "game/ui/core/uStale.h"
+#include "game/ui/deal_displays.h"
 #include "game/ui/modal_box.h"
+#include "game/ui/score_sheet_window.h"
+#include "game/ui/seating_desk.h"
 #include "game/ui/uKonwencja.h"
 #include "game/ui/uMain.h"
 #include "game/ui/uRozdawanie.h"
@@ -47,7 +50,6 @@ MenuCommands::MenuCommands(TfMain& main) : QObject(&main), main_(main) {
     for (QAction* mark : {main_.spass, main_.wpass, main_.npass, main_.epass, main_.msstart, main_.mwstart,
                           main_.mnstart, main_.mestart, main_.mlosstart})
         on(mark, &MenuCommands::TestMarksChanged);
-    main_.gLicytacja->installEventFilter(this);
     main_.installEventFilter(this);
 }
 
@@ -193,9 +195,20 @@ bool MenuCommands::FormKeyPress(int key) {
     return true;
 }
 
+void MenuCommands::RaiseWindowsOnClick() {
+    raisers_ = {{main_.gLicytacja, main_.pLicytacja},
+                {main_.Displays().gRozgrywka, main_.pRozgrywka},
+                {main_.ScoreWindow().pbPunktacja, main_.pPunktacja},
+                {main_.Seating().lewo, main_.pGracze},
+                {main_.Seating().prawo, main_.pGracze}};
+    for (const auto& [control, window] : raisers_) control->installEventFilter(this);
+}
+
 bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == main_.gLicytacja && event->type() == QEvent::MouseButtonRelease) {
-        main_.pLicytacja->raise();  // gLicytacjaClick
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (const auto& [control, window] : raisers_) {
+            if (watched == control) window->raise();
+        }
     } else if (watched == &main_ && event->type() == QEvent::KeyPress) {
         if (FormKeyPress(static_cast<QKeyEvent*>(event)->key())) return true;
     }

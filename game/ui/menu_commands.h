@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "game/ui/core/cd_music.h"
 #include "game/ui/core/language_file.h"
@@ -56,6 +58,9 @@ class MenuCommands : public QObject {
     void TestMarksChanged();
     // Enter goes on from the score sheet; false when it does nothing here.
     bool FormKeyPress(int key);
+    // Once the displays exist: a click in the histories, the score sheet or on the roster's arrows brings
+    // its floating window to the front.
+    void RaiseWindowsOnClick();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +75,8 @@ class MenuCommands : public QObject {
     CdMusic music_{cd_};
     TfKonwencja* conventions_ = nullptr;
     TfRozdawanie* dealEntry_ = nullptr;
+    // A control and the floating window a click on it brings to the front.
+    std::vector<std::pair<QObject*, QWidget*>> raisers_;
 };
 
 }  // namespace zarna

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
 #include <fstream>
 
 #include "game/logic/tests/test_records.h"
 #include "game/ui/compass_rose.h"
+#include "game/ui/deal_displays.h"
+#include "game/ui/score_sheet_window.h"
+#include "game/ui/seating_desk.h"
 #include "game/ui/core/uGracze.h"
 #include "game/ui/core/uStale.h"
 #include "game/ui/tests/shell_test_support.h"
@@ -156,6 +160,42 @@ TEST_F(MenuCommandsTest, WindowItemsFollowTheirWindows) {
     QTest::mouseClick(main.pLicytacja, Qt::LeftButton, {}, main.pLicytacja->CloseRect().center());
     EXPECT_TRUE(main.pLicytacja->isHidden());
     EXPECT_FALSE(main.mHstLicytacji->isChecked());  // its own close button unchecks the item
+}
+
+TEST_F(MenuCommandsTest, AClickInAFloatingWindowBringsItToTheFront) {
+    TfMain& main = Start();
+    main.resize(1024, 768);
+    main.show();
+    const std::vector<QWidget*> windows = {main.pGracze, main.pLicytacja, main.pRozgrywka, main.pPunktacja};
+    for (QWidget* window : windows) window->show();
+    // Of the floating windows, the one drawn over the others.
+    auto front = [&] {
+        QWidget* top = nullptr;
+        for (QObject* child : main.pGracze->parentWidget()->children()) {
+            if (std::find(windows.begin(), windows.end(), child) != windows.end()) top = static_cast<QWidget*>(child);
+        }
+        return top;
+    };
+    struct Case {
+        QWidget* clicked;
+        QWidget* window;
+    } cases[] = {
+        {main.gLicytacja, main.pLicytacja},
+        {main.Displays().gRozgrywka, main.pRozgrywka},
+        {main.ScoreWindow().pbPunktacja, main.pPunktacja},
+        {main.Seating().prawo, main.pGracze},
+        {main.Seating().lewo, main.pGracze},
+        {main.memoKanal, main.pGracze},
+    };
+    for (const Case& c : cases) {
+        for (QWidget* window : windows) {
+            if (window != c.window) window->raise();
+        }
+        ASSERT_NE(front(), c.window);
+        QWidget* target = c.clicked == main.memoKanal ? main.memoKanal->viewport() : c.clicked;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(front(), c.window) << c.clicked->objectName().toStdString();
+    }
 }
 
 TEST_F(MenuCommandsTest, MusicWithoutACdAndSoundEffects) {
