@@ -21,6 +21,7 @@ void TableController::mLicytujClick() {
 
 void TableController::StartManualDeal(const std::array<CardList, kSeatCount>& hands) {
     Chain([&] {
+        ClearTurnFlags();  // nothing of a deal under way waits for a turn any more
         game_.Tricks.Count = 0;
         game_.Auction.Count = 0;
         for (CardEntry& card : game_.CurrentTrick.Cards) card.Present = 0;

@@ -348,6 +348,27 @@ TEST_F(MenuCommandsTest, ADealTypedInByHand) {
     EXPECT_TRUE(plainMessages_.empty());
 }
 
+TEST_F(MenuCommandsTest, ADealTypedInOverATrickOnTheTableStartsAFreshAuction) {
+    TfMain& main = Start(true);
+    BoxAnswers answers(std::vector<int>(40, Qt::Key_Return));
+    main.przycisk->click();
+    main.mLicytuj->trigger();
+    main.mROzegraj->trigger();
+    ASSERT_TRUE(Table().Flags().TrickAwaitsCollection);
+
+    TfRozdawanie& entry = *program_->DealEntry();
+    entry.eS->setText("As Ks Ds Ws 0s 9s 8s 7s 6s 5s 4s 3s 2s");
+    entry.eW->setText("Ah Kh Dh Wh 0h 9h 8h 7h 6h 5h 4h 3h 2h");
+    entry.eN->setText("Ad Kd Dd Wd 0d 9d 8d 7d 6d 5d 4d 3d 2d");
+    entry.eE->setText("Ac Kc Dc Wc 0c 9c 8c 7c 6c 5c 4c 3c 2c");
+    QTimer::singleShot(0, &entry, [&entry] { entry.bRozdaj->click(); });
+    main.mRozdanie->trigger();
+    ASSERT_EQ(main.Phase(), GamePhase::Auction);
+    EXPECT_TRUE(Table().Flags().HumanToBid);
+    EXPECT_FALSE(Table().Flags().TrickAwaitsCollection);  // no trick lies on the table of the new deal
+    EXPECT_EQ(main.Game().Seats[kSouth].Hand.Count, 13);
+}
+
 TEST_F(MenuCommandsTest, TheChatLineGoesOutOnlyInANetworkGame) {
     TfMain& main = Start();
     std::vector<std::string> sent;
