@@ -107,8 +107,11 @@ TEST(HandRange, UnionWidensAndKeepsOnlyWhatBothShow) {
     a.Controls = {1, 255, 1, 0};
     a.RequiredCards[0] = {12, 3};
     a.RequiredCards[1] = {11, 3};
+    a.Max.Lengths = {4, 4, 13, 13};
     HandRange b = Range(15, 17);
     b.Min.Lengths = {3, 3, 0, 4};
+    b.Max.Lengths = {13, 3, 5, 13};
+    b.AcesShown = 2;
     b.Controls = {1, 0, 255, 0};
     b.RequiredCards[0] = {11, 3};
     b.KingsShown = 1;
@@ -116,10 +119,12 @@ TEST(HandRange, UnionWidensAndKeepsOnlyWhatBothShow) {
     EXPECT_EQ(a.Min.Points, 12);
     EXPECT_EQ(a.Max.Points, 17);
     EXPECT_EQ(a.Min.Lengths, (std::array<uint8_t, 4>{2, 2, 0, 4}));
+    EXPECT_EQ(a.Max.Lengths, (std::array<uint8_t, 4>{13, 4, 13, 13}));
     EXPECT_EQ(a.Controls, (std::array<uint8_t, 4>{1, 0, 0, 0}));
     EXPECT_EQ(a.RequiredCards[0], (HandCard{11, 3}));
     EXPECT_EQ(a.RequiredCards[1], kNoRequiredCard);
     EXPECT_EQ(a.KingsShown, 1);
+    EXPECT_EQ(a.AcesShown, 2);
 
     HandRange c;
     c.RequiredCards[0] = {12, 0};
