@@ -47,11 +47,13 @@ void LoadComponentPictures() {
 
 // The text tables of the bidder and the player's conventions; a file that cannot be read is reported
 // and the game goes on without it.
-void LoadGameData(GameState& game) {
+// False when a text table could not be read, which stops the start-up once it has been reported.
+bool LoadGameData(GameState& game) {
     try {
         LoadTextTables(ProgramFolder());
     } catch (const DataFileError& error) {
         ShowPlainMessage(Utf8ToCp1250(error.what()));
+        return false;
     }
     try {
         ConventionsAtStart conventions = LoadConventionsAtStart(DataFilePaths(ProgramFolder()));
@@ -60,6 +62,7 @@ void LoadGameData(GameState& game) {
     } catch (const DataFileError& error) {
         ShowPlainMessage(Utf8ToCp1250(error.what()));
     }
+    return true;
 }
 
 void ShowPlainMessageBox(std::string_view cp1250Text) {
@@ -81,7 +84,7 @@ GameProgram::GameProgram(PlainMessageSink plainMessages) {
     }
     PlayerRoster().Clear();
     LoadComponentPictures();
-    LoadGameData(game_);
+    dataLoaded_ = LoadGameData(game_);
     AssignBuiltInMessageTexts();
 }
 

@@ -32,9 +32,13 @@ class GameProgram {
     void CreateWindows();
     // The main window shown maximised, which runs its FormShow.
     void ShowMain();
-    void Start() {
+    // False, with no window made, when the data the game cannot do without could not be read.
+    bool DataLoaded() const { return dataLoaded_; }
+    bool Start() {
+        if (!dataLoaded_) return false;
         CreateWindows();
         ShowMain();
+        return true;
     }
     // After the message loop: the units' end work and the windows destroyed; "server.dmp" in the
     // current folder is deleted unless the debug flag is set.
@@ -51,6 +55,7 @@ class GameProgram {
     GameState& Game() { return game_; }
 
   private:
+    bool dataLoaded_ = false;
     GameState game_;
     std::unique_ptr<TfWineta> splash_;
     std::unique_ptr<TfMain> fMain_;

@@ -69,16 +69,36 @@ TEST_F(GameWindow, FirstStartWithoutSettingsOrPersons) {
     EXPECT_EQ(main.Game().Conventions, LoadConventionsAtStart(DataFilePaths(programFolder_)).Block);
 }
 
-TEST_F(GameWindow, MissingDataFilesAreReportedAndStartUpGoesOn) {
-    RemoveProgramFile("opisy.txt");
+TEST_F(GameWindow, AMissingPlayersConventionsFileIsReportedAndStartUpGoesOn) {
     RemoveProgramFile("gracz.rd");
     StartGame();
-    ASSERT_EQ(plainMessages_.size(), 2u);
-    EXPECT_NE(plainMessages_[0].find("opisy.txt"), std::string::npos) << plainMessages_[0];
-    EXPECT_NE(plainMessages_[1].find("gracz.rd"), std::string::npos) << plainMessages_[1];
+    ASSERT_EQ(plainMessages_.size(), 1u);
+    EXPECT_NE(plainMessages_[0].find("gracz.rd"), std::string::npos) << plainMessages_[0];
     EXPECT_EQ(program_->Main()->Game().Conventions,
               LoadConventionsAtStart(DataFilePaths(programFolder_)).Block);
     EXPECT_EQ(program_->Main()->Phase(), GamePhase::Seating);
+}
+
+TEST_F(GameWindow, AMissingOrDamagedTextTableStopsTheStartUp) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> text;  // none: the file is missing
+    } cases[] = {{"opisy.txt", std::nullopt}, {"konw.txt", "[91]poza tabela\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string shipped = ReadWholeFile(programFolder_ / c.file).value();
+        c.text ? WriteProgramFile(c.file, *c.text) : RemoveProgramFile(c.file);
+        plainMessages_.clear();
+        program_ = std::make_unique<GameProgram>(
+            [this](std::string_view text) { plainMessages_.push_back(Cp1250ToUtf8(text)); });
+        EXPECT_FALSE(program_->DataLoaded());
+        EXPECT_FALSE(program_->Start());
+        EXPECT_EQ(program_->Main(), nullptr);
+        ASSERT_EQ(plainMessages_.size(), 1u);
+        EXPECT_NE(plainMessages_[0].find(c.file), std::string::npos) << plainMessages_[0];
+        program_.reset();
+        WriteProgramFile(c.file, shipped);
+    }
 }
 
 TEST_F(GameWindow, MissingViewSettingsAreReportedAndDefaultsApply) {
