@@ -27,6 +27,7 @@ void TfMain::SetPersonDialogs(TfPersonalia* personalia, TfIkony* chooser) {
     displays_->SetPictureChooser(chooser);
     seating_->SetPersonDialogs(personalia, chooser);
     personalia_ = personalia;
+    chooser_ = chooser;
     if (personalia) {
         personalia->SetPictureChooser(chooser);
         personalia->SetLobby(lobby_);

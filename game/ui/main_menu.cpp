@@ -6,8 +6,10 @@
 #include "game/ui/core/uStale.h"
 #include "game/ui/menu_commands.h"
 #include "game/ui/uAbout.h"
+#include "game/ui/uIkony.h"
 #include "game/ui/uMain.h"
 #include "game/ui/uMessage.h"
+#include "game/ui/uPersonalia.h"
 #include "game/ui/ui_text.h"
 
 namespace zarna {
@@ -263,6 +265,14 @@ void TfMain::ApplyLanguageTexts() {
         about_->lTitle->setText(text(195));
         about_->bOK->setText(text(199));
         about_->lLast->setText(text(309));
+    }
+    if (chooser_) {
+        chooser_->setWindowTitle(text(79));
+        setWindow(79, chooser_->GOkno1);
+    }
+    if (personalia_) {
+        setWindow(80, personalia_->GOkno1);
+        personalia_->bOK->setText(text(msg::kButtonOk));
     }
     Commands->ApplyLanguageTexts(t);
     if (TfMessage* box = fMessage()) {

@@ -271,6 +271,7 @@ class TfMain : public QMainWindow {
     TfSiec* lobby_ = nullptr;
     TfAbout* about_ = nullptr;
     TfPersonalia* personalia_ = nullptr;
+    TfIkony* chooser_ = nullptr;
     bool shown_ = false;
     bool engineReported_ = false;
     bool seatsRestored_ = false;  // the settings file gave the four seats

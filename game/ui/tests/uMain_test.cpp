@@ -14,6 +14,7 @@
 #include "game/ui/tests/shell_test_support.h"
 #include "game/ui/deal_displays.h"
 #include "game/ui/uAbout.h"
+#include "game/ui/uIkony.h"
 #include "game/ui/uKonwencja.h"
 #include "game/ui/uMessage.h"
 #include "game/ui/uPersonalia.h"
@@ -134,7 +135,7 @@ TEST_F(GameWindow, CaptionsAndTextsComeFromTheLanguageFile) {
     WriteProgramFile("jezyk.txt",
                      Utf8ToCp1250("; mały plik\n[1]Plik\n[2]&Nowa gra\n[19]Gracz\n[218]Płd\n"
                                   "[28]Talia\n[119]Gra trwa\n[98]&Tak\n[195]Zarna\n[xx]zły\n[150]&Start\n"
-                                  "[251]Pasuję\n[253]Kontra\n"));
+                                  "[251]Pasuję\n[253]Kontra\n[79]Obrazki\n[80]&Osoba\n[114]&Dobrze\n"));
     StartGame();
     TfMain& main = *program_->Main();
     EXPECT_EQ(main.Gra1->title(), "Plik");
@@ -147,6 +148,10 @@ TEST_F(GameWindow, CaptionsAndTextsComeFromTheLanguageFile) {
     EXPECT_EQ(Cp1250ToUtf8(MessageText(msg::kGameInProgressTitle)), "Gra trwa");
     EXPECT_EQ(MessageText(msg::kExitTitle), "");
     EXPECT_EQ(program_->Message()->bTak->text(), "&Tak");
+    EXPECT_EQ(program_->Personalia()->GOkno1->Caption(), "Osoba");  // shares the pop-up item's text
+    EXPECT_EQ(program_->Personalia()->bOK->text(), "&Dobrze");
+    EXPECT_EQ(program_->Ikony()->GOkno1->Caption(), "Obrazki");
+    EXPECT_EQ(program_->Ikony()->windowTitle(), "Obrazki");
     main.UpdateBidBox();  // the call labels keep five characters
     EXPECT_EQ(main.gOdzywki->PassText, "Pasuj");
     EXPECT_EQ(main.gOdzywki->DoubleText, "Kontr");
@@ -162,6 +167,7 @@ TEST_F(GameWindow, WithoutLanguageFileCaptionsAreEmptyAndMessagesBuiltIn) {
     EXPECT_EQ(main.Gra1->title(), "");
     EXPECT_EQ(main.mKoniec->text(), "");
     EXPECT_EQ(main.przycisk->text(), "&Rozpocznij");
+    EXPECT_EQ(program_->Personalia()->GOkno1->Caption(), "");
     EXPECT_EQ(Cp1250ToUtf8(MessageText(msg::kExitTitle)), "Wyjście z gry");
     EXPECT_TRUE(plainMessages_.empty());
 }
