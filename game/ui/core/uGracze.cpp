@@ -171,6 +171,7 @@ bool TPlayerList::RefreshPlayerList(bool networkOn) {
     StateLogLine("Odswiezam liste graczy");
     if (LocalCount() == 0) return false;
     Chain old = DetachNetworkPlayers();
+    StateLogLine("Dodaje graczy sieciowych");
     Chain added;
     bool started = false;
     if (!RequestNetworkPlayers(added, started)) {
@@ -189,9 +190,11 @@ bool TPlayerList::RefreshPlayerList(bool networkOn) {
 
 void TPlayerList::AddPlayer(std::unique_ptr<TPlayerNode> node, bool networkOn) {
     GameLogLine("Dodaj gracza");
+    StateLogLine("Usuwam graczy sieciowych");
     Chain old = DetachNetworkPlayers();
     nodes_.push_back(std::move(node));
     if (!networkOn) RenumberLocalPersons();
+    StateLogLine("Dodaje graczy sieciowych");
     Chain added;
     bool started = false;
     Chain& network = RequestNetworkPlayers(added, started) ? added : old;

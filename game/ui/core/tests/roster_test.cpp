@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include "game/logic/game_logs.h"
+#include "game/logic/tests/temp_folder.h"
 #include "game/ui/core/uGracze.h"
 
 namespace zarna {
@@ -163,6 +165,19 @@ TEST_F(Roster, AReplacedClientIsLeftAndClosedFirst) {
     EXPECT_EQ(server_.Closed, (std::vector<NetClient*>{Handle(0x10)}));
     client = PersonClient();
     EXPECT_EQ(server_.Closed, (std::vector<NetClient*>{Handle(0x10), Handle(0x20)}));
+}
+
+using RosterLog = TempFolderTest;
+
+TEST_F(RosterLog, AddingAPersonLogsTheNetworkPlayersDroppedAndAskedFor) {
+    Logs().SetDebugFlag(true);
+    OpenLogs(folder_);
+    TPlayerList list;
+    auto node = std::make_unique<TPlayerNode>();
+    node->SetLocalPerson("Ania", 1);
+    list.AddPlayer(std::move(node), false);
+    EXPECT_EQ(Read("statelog.txt"), "Dodaje graczy sieciowych\r\n");
+    Logs().SetDebugFlag(false);
 }
 
 TEST(PlayerDescLayout, FieldsSitWhereTheLibraryReadsThem) {
